@@ -1,5 +1,7 @@
 #include "Prompter.h"
 
+#include "ImagePreviewFileDialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -41,7 +43,8 @@ public:
     }
 
     QString openImageFileName(QWidget* parent, const FileRequest& r) override {
-        return openFileName(parent, r);
+        return ImagePreviewFileDialog::getOpenImageFileName(parent, r.title, startPath(r),
+                                                            r.filter, r.selectedFilter);
     }
 
     QColor colour(QWidget* parent, const QColor& initial, const QString& title) override {

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class QStackedLayout;
+class QTabBar;
+class QWidget;
+class SyntaxEditor;
+class TfrmCSSEdit;
+
+// The open documents of the main window: the document area (pnlBkg) where the active
+// document's panel is shown over the black background, the tab strip (pcMain) with a
+// tab per document, and the life of each document from New or Open to its Close.
+class DocumentManager : public QObject {
+    Q_OBJECT
+public:
+    // `background` is what the document area shows when no document is active.
+    DocumentManager(QWidget* window, QWidget* background);
+    ~DocumentManager() override;
+
+    QWidget* pnlBkg() const { return m_pnlBkg; }
+    QTabBar* pcMain() const { return m_pcMain; }
+
+    // Opens `name` from disk, or makes a new document ("BlankStyleSheet",
+    // "BlankDocument"). Returns the document, or nullptr when nothing was opened.
+    TfrmCSSEdit* OpenDocument(const QString& name, bool fromFile);
+    void AddDocumentTab(const QString& displayName);
+    void ShowDocument(const QString& displayName);
+    void FocusActiveEditor();
+    bool HasActiveDocument() const;
+    TfrmCSSEdit* ActiveDocument() const;
+    SyntaxEditor* activeEditor() const; // nullptr without an active document
+
+    QString DocumentFileName(const TfrmCSSEdit* document) const;
+    void SetDocumentFileName(TfrmCSSEdit* document, const QString& path);
+    static QString DisplayName(const TfrmCSSEdit* document);
+    static void SetDisplayName(TfrmCSSEdit* document, const QString& name);
+
+    bool SaveDocument(TfrmCSSEdit* document);
+    bool SaveDocumentAs(TfrmCSSEdit* document);
+    void SaveAllDocuments();
+    void CloseActiveDocument();
+    // Asks `document` to close with its save question; false when it refused.
+    bool closeDocument(TfrmCSSEdit* document);
+
+    void openWithDialog();   // command 1002
+    void runQuickStart();    // command 7003
+    bool printActive();      // command 1009
+    void toggleGutter();     // command 7023
+    void toggleLineNumbers(); // command 7024
+    void toggleWordWrap();   // command 7025
+
+    // Open documents in the order they were created.
+    const std::vector<TfrmCSSEdit*>& documents() const { return m_documents; }
+
+    int UntitledCount = 0;
+    bool ClosingApplication = false;
+    bool CloseRefused = false;
+
+signals:
+    void captionChanged(const QString& caption);
+    // A document editor saw a key up, a click, focus or a mouse button.
+    void editorActivity();
+    // A document window closed; the menu state is due once it is gone.
+    void documentClosed();
+    // A file was opened or saved under this path (for the recent-files list).
+    void fileUsed(const QString& path);
+
+private:
+    void pcMainChange(int index);
+    void connectEditor(TfrmCSSEdit* document);
+    void discard(TfrmCSSEdit* document);
+    int tabIndexOf(const QString& hint, bool lastFirst) const;
+
+    QWidget* m_window;
+    QWidget* m_pnlBkg;
+    QWidget* m_background;
+    QStackedLayout* m_stack;
+    QTabBar* m_pcMain;
+    std::vector<TfrmCSSEdit*> m_documents;
+};
+
+// The seven lines of a new style sheet, separated by line feeds.
+QString BlankStyleSheetText();

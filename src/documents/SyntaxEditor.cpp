@@ -1,0 +1,396 @@
+#include "SyntaxEditor.h"
+
+#include "SyntaxLexer.h"
+#include "Utf8Validator.h"
+
+#include <Qsci/qsciprinter.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr qint64 kLoadChunk = 1 << 20;
+
+QFont editorFont() {
+    const QString courier = QStringLiteral("Courier New");
+    QFont font = QFontDatabase::hasFamily(courier)
+                     ? QFont(courier)
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// Prints the file name and date above and the page number below every page.
+class DocumentPrinter : public QsciPrinter {
+public:
+    explicit DocumentPrinter(QString title) : m_title(std::move(title)) {}
+
+    void formatPage(QPainter& painter, bool drawing, QRect& area, int pageNumber) override {
+        const int line = painter.fontMetrics().height();
+        if (drawing) {
+            painter.save();
+            painter.setPen(Qt::black);
+            const QRect header(area.left(), area.top(), area.width(), line);
+            painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, m_title);
+            painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter,
+                             QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+            const QRect footer(area.left(), area.bottom() - line, area.width(), line);
+            painter.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter,
+                             QString::number(pageNumber));
+            painter.restore();
+        }
+        area.adjust(0, line * 2, 0, -line * 2);
+    }
+
+private:
+    QString m_title;
+};
+
+} // namespace
+
+SyntaxEditor::SyntaxEditor(QWidget* parent) : QsciScintilla(parent), m_lexer(new SyntaxLexer(this)) {
+    const QFont font = editorFont();
+    setUtf8(true);
+    setFont(font);
+    m_lexer->setDefaultFont(font);
+    setLexer(m_lexer);
+
+    setMarginType(0, NumberMargin);
+    setMarginWidth(0, StandardGutterWidth);
+    setMarginLineNumbers(0, true);
+    setMarginWidth(1, 0);
+    QFont gutterFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    gutterFont.setPointSize(8);
+    setMarginsFont(gutterFont);
+
+    setSelectionBackgroundColor(QColor(0, 0, 128));
+    setSelectionForegroundColor(Qt::white);
+    setTabWidth(4);
+    setIndentationsUseTabs(true);
+    setIndentationWidth(0); // one tab stop per indent step
+    setAutoIndent(true);
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(80);
+    setEdgeColor(QColor(0xD8, 0xD8, 0xD8));
+    setWrapMode(WrapNone);
+    setWrapVisualFlags(WrapFlagByText, WrapFlagNone);
+    SendScintilla(SCI_SETHSCROLLBAR, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    setCaretLineVisible(false);
+    setAcceptDrops(true);
+}
+
+int SyntaxEditor::bytePosition(int characterOffset) const {
+    if (characterOffset <= 0)
+        return 0;
+    const int length = static_cast<int>(SendScintilla(SCI_GETLENGTH));
+    if (!isUtf8())
+        return qMin(characterOffset, length);
+    const int position =
+        static_cast<int>(SendScintilla(SCI_POSITIONRELATIVE, 0UL, static_cast<long>(characterOffset)));
+    // Scintilla answers 0 for an offset beyond the end.
+    return position == 0 ? length : position;
+}
+
+int SyntaxEditor::characterOffset(int bytePosition) const {
+    if (!isUtf8())
+        return bytePosition;
+    return static_cast<int>(SendScintilla(SCI_COUNTCHARACTERS, 0UL, static_cast<long>(bytePosition)));
+}
+
+void SyntaxEditor::markLoaded() {
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+}
+
+void SyntaxEditor::adoptLineEnds() {
+    // New lines follow the line ends the file already uses.
+    const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    const long length = SendScintilla(SCI_GETLENGTH);
+    for (long i = 0; i < length; ++i) {
+        if (text[i] == '\n') {
+            setEolMode(EolUnix);
+            return;
+        }
+        if (text[i] == '\r') {
+            setEolMode(i + 1 < length && text[i + 1] == '\n' ? EolWindows : EolMac);
+            return;
+        }
+    }
+#ifdef Q_OS_WIN
+    setEolMode(EolWindows);
+#else
+    setEolMode(EolUnix);
+#endif
+}
+
+bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot open file \"%1\". %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    // Stream the bytes straight into the editor's buffer: no whole-file copy and no
+    // round trip through QString, so large files open quickly and lean.
+    const qint64 size = file.size();
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
+    Utf8Validator validator;
+    QByteArray chunk;
+    bool first = true;
+    bool bom = false;
+    while (!file.atEnd()) {
+        chunk = file.read(kLoadChunk);
+        if (chunk.isEmpty() && file.error() != QFileDevice::NoError) {
+            SendScintilla(SCI_CLEARALL);
+            SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+            markLoaded();
+            if (error)
+                *error = QStringLiteral("Cannot read file \"%1\". %2")
+                             .arg(QDir::toNativeSeparators(path), file.errorString());
+            return false;
+        }
+        int skip = 0;
+        if (first) {
+            first = false;
+            bom = chunk.startsWith(kByteOrderMark);
+            skip = bom ? 3 : 0;
+        }
+        validator.feed(chunk.constData() + skip, static_cast<std::size_t>(chunk.size() - skip));
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(chunk.size() - skip),
+                      chunk.constData() + skip);
+    }
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    m_byteOrderMark = bom;
+    // A byte order mark says UTF-8 whatever follows; anything else invalid is Latin-1.
+    setUtf8(bom || validator.valid());
+    adoptLineEnds();
+    markLoaded();
+    m_printTitle = path;
+    return true;
+}
+
+bool SyntaxEditor::saveToFile(const QString& path, QString* error) {
+    QSaveFile file(path);
+    const auto fail = [&](const QString& what) {
+        if (error)
+            *error = QStringLiteral("%1 \"%2\". %3")
+                         .arg(what, QDir::toNativeSeparators(path), file.errorString());
+        file.cancelWriting();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Cannot create file"));
+    const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    const qint64 length = SendScintilla(SCI_GETLENGTH);
+    if (m_byteOrderMark && file.write(kByteOrderMark, 3) != 3)
+        return fail(QStringLiteral("Cannot write file"));
+    if (file.write(text, length) != length)
+        return fail(QStringLiteral("Cannot write file"));
+    if (!file.commit())
+        return fail(QStringLiteral("Cannot write file"));
+    SendScintilla(SCI_SETSAVEPOINT);
+    m_printTitle = path;
+    return true;
+}
+
+void SyntaxEditor::setDocumentText(const QString& text) {
+    m_byteOrderMark = false;
+    setUtf8(true);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    setText(text);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    adoptLineEnds();
+    markLoaded();
+}
+
+int SyntaxEditor::selectionStart() const {
+    return characterOffset(static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART)));
+}
+
+void SyntaxEditor::setSelectionStart(int offset) {
+    const int position = bytePosition(offset);
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(position));
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+int SyntaxEditor::selectionLength() const {
+    const int start = static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART));
+    const int end = static_cast<int>(SendScintilla(SCI_GETSELECTIONEND));
+    return characterOffset(end) - characterOffset(start);
+}
+
+void SyntaxEditor::setSelectionLength(int length) {
+    const int startOffset = selectionStart();
+    const int anchor = bytePosition(startOffset);
+    const int caret = bytePosition(startOffset + qMax(0, length));
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), static_cast<long>(caret));
+}
+
+void SyntaxEditor::replaceSelection(const QString& text) {
+    if (isReadOnly())
+        return;
+    replaceSelectedText(text);
+}
+
+void SyntaxEditor::deleteSelectionOrNext() {
+    if (isReadOnly())
+        return;
+    SendScintilla(SCI_CLEAR);
+}
+
+void SyntaxEditor::blockIndent() {
+    if (!isReadOnly())
+        SendScintilla(SCI_TAB);
+}
+
+void SyntaxEditor::blockUnindent() {
+    if (!isReadOnly())
+        SendScintilla(SCI_BACKTAB);
+}
+
+int SyntaxEditor::gutterWidth() const {
+    return marginWidth(0);
+}
+
+void SyntaxEditor::setGutterWidth(int width) {
+    if (width > 0 && width < StandardGutterWidth)
+        return;
+    setMarginWidth(0, qMax(0, width));
+}
+
+bool SyntaxEditor::lineNumbersShown() const {
+    return marginLineNumbers(0);
+}
+
+void SyntaxEditor::setLineNumbersShown(bool shown) {
+    setMarginLineNumbers(0, shown);
+}
+
+bool SyntaxEditor::wordWrap() const {
+    return wrapMode() != WrapNone;
+}
+
+void SyntaxEditor::setWordWrap(bool on) {
+    setWrapMode(on ? WrapWord : WrapNone);
+}
+
+void SyntaxEditor::setCaretLine(int line) {
+    int currentLine = 0, column = 0;
+    getCursorPosition(&currentLine, &column);
+    const int target = qBound(0, line - 1, qMax(0, lines() - 1));
+    const int lineLength = static_cast<int>(
+        SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(target)) -
+        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(target)));
+    setCursorPosition(target, qMin(column, lineLength));
+}
+
+void SyntaxEditor::setHighlightingFor(const QString& name) {
+    const auto mode = name.endsWith(QLatin1String(".css"), Qt::CaseInsensitive)
+                          ? SyntaxLexer::Mode::StyleSheet
+                          : SyntaxLexer::Mode::Html;
+    if (m_lexer->mode() == mode)
+        return;
+    m_lexer->setMode(mode);
+    SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+    recolor();
+}
+
+bool SyntaxEditor::printDocument(QPrinter* target) {
+    DocumentPrinter own(m_printTitle);
+    QsciPrinter* printer = &own;
+    own.setWrapMode(WrapWord);
+    own.setColorMode(QPrinter::GrayScale);
+    own.setDocName(m_printTitle);
+    if (target) {
+        own.setOutputFormat(target->outputFormat());
+        own.setOutputFileName(target->outputFileName());
+        own.setPrinterName(target->printerName());
+    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+        return false; // no printer installed: nothing would come out
+    }
+    if (!printer->isValid())
+        return false;
+    // Line numbers are printed from the number margin, so make sure it is there.
+    const bool numbers = lineNumbersShown();
+    const int width = gutterWidth();
+    setLineNumbersShown(true);
+    setMarginWidth(0, StandardGutterWidth);
+    SendScintilla(SCI_SETPRINTCOLOURMODE, static_cast<unsigned long>(SC_PRINT_BLACKONWHITE));
+    const int pages = printer->printRange(this);
+    setLineNumbersShown(numbers);
+    setMarginWidth(0, width);
+    return pages >= 0;
+}
+
+void SyntaxEditor::keyReleaseEvent(QKeyEvent* event) {
+    QsciScintilla::keyReleaseEvent(event);
+    emit keyUp();
+}
+
+void SyntaxEditor::mousePressEvent(QMouseEvent* event) {
+    QsciScintilla::mousePressEvent(event);
+    emit mouseDown();
+}
+
+void SyntaxEditor::mouseReleaseEvent(QMouseEvent* event) {
+    QsciScintilla::mouseReleaseEvent(event);
+    emit mouseUp();
+    emit clicked();
+}
+
+void SyntaxEditor::focusInEvent(QFocusEvent* event) {
+    QsciScintilla::focusInEvent(event);
+    emit entered();
+}
+
+QStringList droppedLocalFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            paths << QDir::toNativeSeparators(url.toLocalFile());
+    return paths;
+}
+
+void SyntaxEditor::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedLocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QsciScintilla::dragEnterEvent(event);
+}
+
+void SyntaxEditor::dragMoveEvent(QDragMoveEvent* event) {
+    if (!droppedLocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QsciScintilla::dragMoveEvent(event);
+}
+
+void SyntaxEditor::dropEvent(QDropEvent* event) {
+    const QStringList files = droppedLocalFiles(event->mimeData());
+    if (files.isEmpty()) {
+        QsciScintilla::dropEvent(event);
+        return;
+    }
+    // Dropped files open as documents; their names never go into this text.
+    event->acceptProposedAction();
+    emit filesDropped(files, event->position().toPoint());
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QStringList>
+
+class SyntaxLexer;
+
+// The editor of a document window. It offers the operations the rest of the program
+// uses, with offsets and lengths counted in characters, and it owns the document's
+// bytes: encoding (UTF-8, else Latin-1), byte order mark and line ends are kept as
+// found, so an unchanged document saves back byte for byte.
+class SyntaxEditor : public QsciScintilla {
+    Q_OBJECT
+public:
+    static constexpr int StandardGutterWidth = 34;
+
+    explicit SyntaxEditor(QWidget* parent = nullptr);
+
+    // Replaces the text with the file's bytes. On failure the editor is unchanged and
+    // `error` says why.
+    bool loadFromFile(const QString& path, QString* error);
+    // Writes the text through a temporary file; the old file survives a failed save.
+    bool saveToFile(const QString& path, QString* error);
+    // Replaces the whole text; counts as a load (not modified afterwards).
+    void setDocumentText(const QString& text);
+
+    bool hasByteOrderMark() const { return m_byteOrderMark; }
+    bool isLatin1() const { return !isUtf8(); }
+
+    int selectionStart() const;
+    void setSelectionStart(int offset);
+    int selectionLength() const;
+    void setSelectionLength(int length);
+    void replaceSelection(const QString& text);
+    // Removes the selection, or the character after the caret when nothing is selected.
+    void deleteSelectionOrNext();
+    void blockIndent();
+    void blockUnindent();
+
+    int gutterWidth() const;
+    // 0 hides the gutter; widths from 1 to 33 are refused, as the original control did.
+    void setGutterWidth(int width);
+    bool lineNumbersShown() const;
+    void setLineNumbersShown(bool shown);
+    bool wordWrap() const;
+    void setWordWrap(bool on);
+    // Moves the caret to a line counted from 1, keeping its column as far as it can.
+    void setCaretLine(int line);
+
+    // Switches the highlighting between style sheet and HTML by the document's name.
+    void setHighlightingFor(const QString& name);
+    SyntaxLexer* syntaxLexer() const { return m_lexer; }
+
+    // The title printed in the page header.
+    void setPrintTitle(const QString& title) { m_printTitle = title; }
+    QString printTitle() const { return m_printTitle; }
+    // Prints the whole text on `printer` (the current printer when null), no dialog.
+    bool printDocument(class QPrinter* printer = nullptr);
+
+signals:
+    void keyUp();
+    void mouseDown();
+    void mouseUp();
+    void entered();
+    void clicked();
+    void filesDropped(const QStringList& paths, const QPoint& point);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    int bytePosition(int characterOffset) const;
+    int characterOffset(int bytePosition) const;
+    void markLoaded();
+    void adoptLineEnds();
+
+    SyntaxLexer* m_lexer;
+    bool m_byteOrderMark = false;
+    QString m_printTitle;
+};
+
+// The local files among dropped data, in order.
+QStringList droppedLocalFiles(const class QMimeData* data);

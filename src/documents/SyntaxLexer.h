@@ -1,0 +1,79 @@
+#pragma once
+
+#include <Qsci/qscilexercustom.h>
+
+#include <QFont>
+
+// Highlighting for the document editor: HTML pages with their tags, attributes,
+// entities, comments, embedded scripts (JavaScript or VBScript), server blocks and
+// style sheets, or whole style sheets.
+//
+// Scintilla asks for a range at a time; the lexer styles only that range (rounded out
+// to whole lines) and leaves its state at the end of every line in Scintilla's line
+// state, so a request never rescans from the top and an edit re-lexes from its own
+// line onwards. Styles are computed into one buffer and applied with a single call.
+class SyntaxLexer : public QsciLexerCustom {
+    Q_OBJECT
+public:
+    enum class Mode { Html, StyleSheet };
+
+    // Style numbers stay below 32: Scintilla keeps 32 and up for its own styles.
+    enum Style {
+        Default = 0,
+        Tag,
+        Anchor,
+        AttributeName,
+        AttributeValue,
+        Number,
+        Entity,
+        Comment,
+        Doctype,
+        ScriptDefault,
+        ScriptKeyword,
+        ScriptString,
+        ScriptComment,
+        ScriptNumber,
+        ServerDelimiter,
+        ServerCode,
+        CssSelector,
+        CssClass,
+        CssId,
+        CssPseudo,
+        CssOperator,
+        CssProperty,
+        CssValue,
+        CssNumber,
+        CssString,
+        CssImportant,
+        CssComment,
+        CssAtRule,
+        StyleCount
+    };
+
+    explicit SyntaxLexer(QObject* parent = nullptr);
+
+    // The editor restyles the whole document after a change of mode.
+    void setMode(Mode mode) { m_mode = mode; }
+    Mode mode() const { return m_mode; }
+
+    using QsciLexer::defaultColor;
+    using QsciLexer::defaultFont;
+    using QsciLexer::defaultPaper;
+
+    const char* language() const override;
+    QString description(int style) const override;
+    QColor defaultColor(int style) const override;
+    QColor defaultPaper(int style) const override;
+    bool defaultEolFill(int style) const override;
+    // Every style uses the one editor font (set with setDefaultFont); styles differ
+    // only in weight and slant, so columns line up.
+    QFont defaultFont(int style) const override;
+    QFont font(int style) const override;
+
+    // Styles from the start of `start`'s line to the end of the line holding `end - 1`,
+    // continuing from the state left at the end of the line before.
+    void styleText(int start, int end) override;
+
+private:
+    Mode m_mode = Mode::Html;
+};

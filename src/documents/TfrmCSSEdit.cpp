@@ -1,0 +1,33 @@
+#include "TfrmCSSEdit.h"
+
+#include "SyntaxEditor.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+TfrmCSSEdit::TfrmCSSEdit()
+    : m_pnlEdit(new QWidget), m_tsmEdit(new SyntaxEditor(m_pnlEdit)),
+      m_aphFileName(new QLabel(QStringLiteral("aphFileName"), m_pnlEdit)) {
+    setObjectName(QStringLiteral("frmCSSEdit"));
+    m_pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
+    m_tsmEdit->setObjectName(QStringLiteral("tsmEdit"));
+    m_aphFileName->setObjectName(QStringLiteral("aphFileName"));
+    m_aphFileName->hide();
+    auto* layout = new QVBoxLayout(m_pnlEdit);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tsmEdit);
+}
+
+TfrmCSSEdit::~TfrmCSSEdit() {
+    delete m_pnlEdit;
+}
+
+QString TfrmCSSEdit::displayName() const {
+    return m_aphFileName->text();
+}
+
+void TfrmCSSEdit::setDisplayName(const QString& name) {
+    m_aphFileName->setText(name);
+    m_tsmEdit->setHighlightingFor(name);
+    m_tsmEdit->setAccessibleName(name);
+}

@@ -1,0 +1,211 @@
+#include "MainWindowFixture.h"
+
+#include "app/CommandTable.h"
+#include "app/WindowPlacement.h"
+#include "platform/IniFile.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+#include <QUrl>
+
+using namespace Command;
+
+namespace {
+
+QStringList enabledNames(const TfrmCSS& window, bool enabled) {
+    QStringList names;
+    for (const CommandInfo& info : commandTable()) {
+        QAction* a = window.action(info.code);
+        if (a->isVisible() && a->isEnabled() == enabled)
+            names << a->objectName();
+    }
+    if (window.action(FileSavePopup)->isEnabled() == enabled)
+        names << QStringLiteral("miFileSavePopup");
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, NoDocumentEnablesExactlyTheAlwaysAvailableCommands) {
+    EXPECT_EQ(enabledNames(*window, true),
+              QStringList({"miExit", "miFileNew", "miFileOpen", "miHelpAbout", "miHelpContactUs",
+                           "miHelpContents", "miHelpMoreHelpInternet", "miHuewright",
+                           "miMiscInsertIntoDocument", "miMiscOpenFile", "miMiscOpenInAssociated",
+                           "miMiscQuickStart", "miToolsLaunchPagewright", "miToolsLaunchZonecraft",
+                           "miToolsOptions"}));
+    EXPECT_FALSE(window->tagPicker()->isEnabled());
+    EXPECT_TRUE(window->recentItemsMenu()->menuAction()->isEnabled());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge"));
+
+    window->mnuWindowPopup();
+    const QList<QAction*> entries = window->windowMenu()->actions();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("None"));
+    EXPECT_FALSE(entries[0]->isEnabled());
+}
+
+TEST_F(MainWindowTest, SelectionEnablesCopyCutAndIndentAtTheNextMouseUp) {
+    newStyleSheet();
+    EXPECT_FALSE(action(EditCopy)->isEnabled());
+    EXPECT_TRUE(action(EditPaste)->isEnabled());
+    EXPECT_TRUE(window->tagPicker()->isEnabled());
+    editor()->setSelectionLength(5);
+    QTest::mouseRelease(editor()->viewport(), Qt::LeftButton, {}, QPoint(300, 300));
+    for (int code : {EditCopy, EditCut, EditIndent, EditUnindent})
+        EXPECT_TRUE(action(code)->isEnabled()) << code;
+    editor()->setSelectionStart(0);
+    QTest::keyRelease(editor(), Qt::Key_Right);
+    EXPECT_FALSE(action(EditCopy)->isEnabled());
+}
+
+TEST_F(MainWindowTest, WindowMenuListsDocumentsInCreationOrderAndSwitches) {
+    newStyleSheet();
+    newStyleSheet();
+    window->mnuWindowPopup();
+    const QList<QAction*> entries = window->windowMenu()->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("&1 Untitled1"));
+    EXPECT_EQ(entries[1]->text(), QStringLiteral("&2 Untitled2"));
+    entries[0]->trigger();
+    EXPECT_EQ(docs()->ActiveDocument()->displayName(), QStringLiteral("Untitled1"));
+    EXPECT_EQ(docs()->pcMain()->currentIndex(), 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
+}
+
+TEST_F(MainWindowTest, SaveDropDownFaceDoesNotSave) {
+    newStyleSheet();
+    action(FileSavePopup)->trigger();
+    EXPECT_TRUE(prompts.records.isEmpty());
+}
+
+TEST_F(MainWindowTest, KeyTableRunsEachCommandOnce) {
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(docs()->documents().size(), 1u);
+    // Shift is not looked at by the key table.
+    QTest::keyClick(editor(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(docs()->documents().size(), 2u);
+
+    // Ctrl+S saves once: one Save As dialog for the untitled document, cancelled.
+    QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts.records.size(), 1);
+    EXPECT_EQ(prompts.records[0].file.title, QStringLiteral("Save As"));
+
+    // Ctrl+P has no menu shortcut; the key table prints (no printer here: one message).
+    QTest::keyClick(editor(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(prompts.messageTexts().size(), 1);
+}
+
+TEST_F(MainWindowTest, CtrlShiftSRunsSaveAsOnce) {
+    newStyleSheet();
+    QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompts.records.size(), 1);
+    EXPECT_EQ(prompts.records[0].kind, QStringLiteral("save"));
+}
+
+TEST_F(MainWindowTest, DeleteActsOnTheDocumentWhereverTheFocusIs) {
+    newStyleSheet();
+    editor()->setDocumentText("abcdef");
+    editor()->setSelectionStart(2);
+    QComboBox* picker = window->tagPicker();
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Delete);
+    EXPECT_EQ(editor()->text(), QStringLiteral("abdef"));
+    EXPECT_FALSE(editor()->isReadOnly());
+
+    // In the editor itself only one character goes, and a selection goes whole.
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_Delete);
+    EXPECT_EQ(editor()->text(), QStringLiteral("abef"));
+    editor()->setSelectionStart(1);
+    editor()->setSelectionLength(2);
+    QTest::keyClick(editor(), Qt::Key_Delete);
+    EXPECT_EQ(editor()->text(), QStringLiteral("af"));
+}
+
+TEST_F(MainWindowTest, FirstRunFillsTheWorkAreaAndExitWritesPlacement) {
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->frameGeometry().topLeft(), work.topLeft());
+    EXPECT_EQ(window->geometry().size(), work.size());
+    EXPECT_FALSE(window->isMaximized());
+    ASSERT_TRUE(window->close());
+    const QString ini = SettingsFilePath();
+    EXPECT_EQ(ReadIniInteger(ini, "Position", "State", -1), 0);
+    EXPECT_EQ(ReadIniInteger(ini, "Position", "Left", -1), work.left());
+    EXPECT_EQ(ReadIniInteger(ini, "Position", "Top", -1), work.top());
+    EXPECT_EQ(ReadIniInteger(ini, "Position", "Right", -1), work.left() + work.width());
+    EXPECT_EQ(ReadIniInteger(ini, "Position", "Bottom", -1), work.top() + work.height());
+}
+
+TEST_F(MainWindowTest, MaximisedComesBackMaximisedWithItsNormalBounds) {
+    window->move(30, 40);
+    window->resize(500, 400);
+    QCoreApplication::processEvents();
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(ReadIniInteger(SettingsFilePath(), "Position", "State", -1), 1);
+    discardWindow();
+
+    create();
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(window->geometry().size(), QSize(500, 400));
+}
+
+TEST_F(MainWindowTest, CancelDuringExitKeepsTheWindowAndTheEarlierCloses) {
+    TfrmCSSEdit* first = newStyleSheet();
+    first->tsmEdit()->insert("changed");
+    newStyleSheet();
+    newStyleSheet(); // newest first: these two close without a question
+    prompts.buttons.enqueue(QMessageBox::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.messageTexts(), QStringList{"Save changes to Untitled1?"});
+    ASSERT_EQ(docs()->documents().size(), 1u);
+    EXPECT_EQ(docs()->documents()[0], first);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_FALSE(docs()->ClosingApplication);
+}
+
+TEST_F(MainWindowTest, ExitAsksEachModifiedDocumentAndYesSavesThatOne) {
+    const QString path = scratchFile("a.css", "a {}");
+    TfrmCSSEdit* modified = docs()->OpenDocument(path, true);
+    modified->tsmEdit()->append("\nb {}");
+    newStyleSheet(); // active, unmodified
+    prompts.buttons.enqueue(QMessageBox::Yes);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.messageTexts(), QStringList{"Save changes to " + path + "?"});
+    EXPECT_EQ(fileBytes(path), QByteArray("a {}\nb {}"));
+}
+
+TEST_F(MainWindowTest, DropOnTheWindowOpensOnlyTheFirstFile) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(scratchFile("1.css", "x")),
+                  QUrl::fromLocalFile(scratchFile("2.css", "y")),
+                  QUrl::fromLocalFile(scratchFile("3.css", "z"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.get(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.get(), &drop);
+    ASSERT_EQ(docs()->documents().size(), 1u);
+    EXPECT_TRUE(docs()->documents()[0]->displayName().endsWith("1.css"));
+}
+
+TEST_F(MainWindowTest, CommandLineOpensExistingFilesInOrderAndSkipsTheRest) {
+    discardWindow();
+    const QString a = scratchFile("a.css", "a");
+    const QString b = scratchFile("b.html", "b");
+    create({b, scratch.filePath("missing.css"), "--weird-switch", scratch.path(), a});
+    ASSERT_EQ(docs()->documents().size(), 2u);
+    EXPECT_EQ(docs()->documents()[0]->displayName(), b);
+    EXPECT_EQ(docs()->documents()[1]->displayName(), a);
+    EXPECT_TRUE(prompts.records.isEmpty());
+    EXPECT_TRUE(action(FileSave)->isEnabled());
+}

@@ -1,0 +1,213 @@
+#include "MainWindowFixture.h"
+
+#include "app/CommandTable.h"
+#include "documents/TextFiles.h"
+#include "platform/AppPaths.h"
+#include "platform/DialogRunner.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QUrl>
+
+using namespace Command;
+
+using DocumentsTest = MainWindowTest;
+
+TEST_F(DocumentsTest, NewStyleSheetIsUntitledWithTheTemplateAndCaretOnLineFive) {
+    window->DispatchCommand(FileNew);
+    TfrmCSSEdit* document = docs()->ActiveDocument();
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->displayName(), QStringLiteral("Untitled1"));
+    EXPECT_EQ(docs()->pcMain()->tabText(0), QStringLiteral("Untitled1"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
+    EXPECT_EQ(editor()->text(), BlankStyleSheetText());
+    EXPECT_EQ(editor()->text().count('\n'), 6);
+    EXPECT_FALSE(editor()->text().endsWith('\n'));
+    int line = -1, column = -1;
+    editor()->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 4);
+    window->DispatchCommand(FileClose);
+    EXPECT_TRUE(prompts.records.isEmpty());
+    EXPECT_TRUE(docs()->documents().empty());
+}
+
+TEST_F(DocumentsTest, UntitledNumbersAreNeverReused) {
+    window->DispatchCommand(FileNew);
+    window->DispatchCommand(FileClose);
+    window->DispatchCommand(FileNew);
+    window->DispatchCommand(FileClose);
+    window->DispatchCommand(FileNew);
+    EXPECT_EQ(docs()->ActiveDocument()->displayName(), QStringLiteral("Untitled3"));
+}
+
+TEST_F(DocumentsTest, TextFileJudgementKeepsItsSubstringRule) {
+    const std::pair<const char*, bool> cases[] = {
+        {"site.css", true},   {"a.HTM", true},     {"index.html", true}, {"p.asp", true},
+        {"x.shtml", true},    {"x.phtml", true},   {"r.txt", true},      {"s.cgi", true},
+        {"t.pl", true},       {"notes.c", true},   {"k.h", true},        {"k.s", true},
+        {"k.ht", true},       {"k.as", true},      {"k.tx", true},       {"app.js", false},
+        {"d.xml", false},     {"logo.gif", false}, {"README", false},    {"dir.css/file", false},
+    };
+    for (const auto& [name, text] : cases)
+        EXPECT_EQ(IsTextFile(name), text) << name;
+}
+
+TEST_F(DocumentsTest, OpeningAPictureAsksFirstAndNoStops) {
+    const QString gif = scratchFile("logo.gif", "GIF89a");
+    prompts.buttons.enqueue(QMessageBox::No);
+    EXPECT_EQ(docs()->OpenDocument(gif, true), nullptr);
+    ASSERT_EQ(prompts.messageTexts().size(), 1);
+    EXPECT_EQ(prompts.messageTexts()[0],
+              "The file \"" + gif +
+                  "\" does not appear to be a text based file.\n\nDo you wish to open this "
+                  "file anyway?");
+    EXPECT_TRUE(docs()->documents().empty());
+    EXPECT_EQ(docs()->pcMain()->count(), 0);
+
+    docs()->OpenDocument(scratchFile("notes.c", "int x;"), true);
+    EXPECT_EQ(prompts.messageTexts().size(), 1);
+    EXPECT_EQ(docs()->documents().size(), 1u);
+}
+
+TEST_F(DocumentsTest, UnreadableFileShowsTheErrorAndLeavesNothingBehind) {
+    EXPECT_EQ(docs()->OpenDocument(scratch.filePath("gone.css"), true), nullptr);
+    EXPECT_EQ(docs()->OpenDocument(scratch.path() + "/folder.css", true), nullptr);
+    QDir(scratch.path()).mkdir("real.css");
+    EXPECT_EQ(docs()->OpenDocument(scratch.filePath("real.css"), true), nullptr);
+    EXPECT_EQ(prompts.messageTexts().size(), 3);
+    EXPECT_TRUE(prompts.messageTexts()[0].contains("gone.css"));
+    EXPECT_TRUE(docs()->documents().empty());
+    EXPECT_EQ(docs()->pcMain()->count(), 0);
+    EXPECT_FALSE(docs()->HasActiveDocument());
+}
+
+TEST_F(DocumentsTest, SaveAsProposesTheCssFolderAndRenamesTheTab) {
+    window->DispatchCommand(FileNew);
+    const QString target = scratch.filePath("site.css");
+    prompts.files.enqueue(target);
+    window->DispatchCommand(FileSaveAs);
+    const Prompter::FileRequest& request = prompts.records[0].file;
+    EXPECT_EQ(request.title, QStringLiteral("Save As"));
+    EXPECT_EQ(request.fileName, QStringLiteral("Untitled1.css"));
+    EXPECT_EQ(request.folder, AppPaths::applicationFolder() + "css" + QDir::separator());
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_EQ(fileBytes(target), BlankStyleSheetText().toUtf8());
+    EXPECT_EQ(docs()->pcMain()->tabText(0), QStringLiteral("site.css"));
+    EXPECT_EQ(docs()->pcMain()->tabToolTip(0), target);
+    // The title follows when the document is next shown.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
+    window->mnuWindowPopup();
+    EXPECT_EQ(window->windowMenu()->actions()[0]->text(), "&1 " + target);
+}
+
+TEST_F(DocumentsTest, ClosingShowsTheRightmostRemainingDocument) {
+    for (int i = 0; i < 3; ++i)
+        window->DispatchCommand(FileNew);
+    docs()->ShowDocument("Untitled2");
+    window->DispatchCommand(FileClose);
+    EXPECT_EQ(docs()->ActiveDocument()->displayName(), QStringLiteral("Untitled3"));
+    EXPECT_EQ(docs()->pcMain()->currentIndex(), 1);
+    window->DispatchCommand(FileClose);
+    window->DispatchCommand(MiscClose);
+    EXPECT_FALSE(docs()->HasActiveDocument());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
+    // The menu state catches up once the closed window is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(!action(FileSave)->isEnabled(), 2000);
+}
+
+TEST_F(DocumentsTest, CancelAtTheCloseQuestionKeepsTheDocument) {
+    window->DispatchCommand(FileNew);
+    editor()->insert("x");
+    prompts.buttons.enqueue(QMessageBox::Cancel);
+    window->DispatchCommand(FileClose);
+    EXPECT_EQ(docs()->documents().size(), 1u);
+    EXPECT_TRUE(docs()->CloseRefused);
+    prompts.buttons.enqueue(QMessageBox::No);
+    window->DispatchCommand(FileClose);
+    EXPECT_TRUE(docs()->documents().empty());
+}
+
+TEST_F(DocumentsTest, FilesDroppedOnAnEditorOpenAndLeaveItUnchanged) {
+    window->DispatchCommand(FileNew);
+    SyntaxEditor* target = editor();
+    editor()->insert("mine");
+    const QString before = target->text();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(scratchFile("one.css", "1")),
+                  QUrl::fromLocalFile(scratchFile("two.html", "2"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target->viewport(), &enter);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target->viewport(), &drop);
+    ASSERT_EQ(docs()->documents().size(), 3u);
+    EXPECT_TRUE(docs()->documents()[1]->displayName().endsWith("one.css"));
+    EXPECT_TRUE(docs()->documents()[2]->displayName().endsWith("two.html"));
+    EXPECT_EQ(target->text(), before);
+    target->undo(); // the user's own edit is still the one to take back
+    EXPECT_EQ(target->text(), BlankStyleSheetText());
+}
+
+TEST_F(DocumentsTest, TogglesFlipTheActiveEditorOnly) {
+    window->DispatchCommand(FileNew);
+    EXPECT_EQ(editor()->gutterWidth(), 34);
+    window->DispatchCommand(MiscGutter);
+    EXPECT_EQ(editor()->gutterWidth(), 0);
+    window->DispatchCommand(MiscGutter);
+    EXPECT_EQ(editor()->gutterWidth(), 34);
+    editor()->setGutterWidth(20); // refused, as the original control did
+    EXPECT_EQ(editor()->gutterWidth(), 34);
+    window->DispatchCommand(MiscLineNumbers);
+    EXPECT_FALSE(editor()->lineNumbersShown());
+    window->DispatchCommand(MiscWordWrap);
+    EXPECT_TRUE(editor()->wordWrap());
+}
+
+TEST_F(DocumentsTest, TheSameFileTwiceLeavesOnePanelVisible) {
+    const QString path = scratchFile("twice.css", "p {}");
+    docs()->OpenDocument(path, true);
+    docs()->OpenDocument(path, true);
+    docs()->ShowDocument(path);
+    int visible = 0;
+    for (TfrmCSSEdit* document : docs()->documents())
+        visible += document->pnlEdit()->isVisible() ? 1 : 0;
+    EXPECT_EQ(visible, 1);
+    EXPECT_TRUE(docs()->HasActiveDocument());
+}
+
+TEST_F(DocumentsTest, QuickStartOffersBothKindsOfDocument) {
+    const auto press = [](const char* button) {
+        return [button](QDialog& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+            return dialog.result();
+        };
+    };
+    auto previous = setDialogRunner(press("btnNewBlankDocument"));
+    window->DispatchCommand(MiscQuickStart);
+    EXPECT_EQ(editor()->text(), QString());
+    setDialogRunner(press("btnNewStyleSheet"));
+    window->DispatchCommand(MiscQuickStart);
+    EXPECT_EQ(editor()->text(), BlankStyleSheetText());
+    setDialogRunner(press("btnCancel"));
+    window->DispatchCommand(MiscQuickStart);
+    EXPECT_EQ(docs()->documents().size(), 2u);
+    setDialogRunner(previous);
+}
+
+TEST_F(DocumentsTest, FailedSaveReportsAndKeepsTheOldFile) {
+#ifdef Q_OS_LINUX
+    // Nothing may be created beside /proc/version, not even by root.
+    const QString target = QStringLiteral("/proc/version");
+    const QByteArray before = fileBytes(target);
+    docs()->OpenDocument(scratchFile("page.txt", "text"), true);
+    prompts.files.enqueue(target);
+    window->DispatchCommand(FileSaveAs);
+    ASSERT_EQ(prompts.messageTexts().size(), 1);
+    EXPECT_TRUE(prompts.messageTexts()[0].contains("/proc/version"));
+    EXPECT_EQ(fileBytes(target), before);
+    EXPECT_TRUE(editor()->isModified() == false);
+#endif
+}

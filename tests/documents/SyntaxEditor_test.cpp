@@ -1,0 +1,92 @@
+#include "documents/SyntaxEditor.h"
+
+#include "TestSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray roundTrip(const QByteArray& bytes, bool* latin1 = nullptr) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.txt"), out = dir.filePath("out.txt");
+    QFile file(in);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    SyntaxEditor editor;
+    QString error;
+    if (!editor.loadFromFile(in, &error) || !editor.saveToFile(out, &error))
+        return "error: " + error.toUtf8();
+    if (latin1)
+        *latin1 = editor.isLatin1();
+    QFile result(out);
+    result.open(QIODevice::ReadOnly);
+    return result.readAll();
+}
+
+} // namespace
+
+TEST(SyntaxEditor, UnchangedDocumentsSaveBackByteForByte) {
+    const QByteArray cases[] = {
+        "",
+        "p { color: red; }",
+        "a {}\r\nb {}\r\n",
+        "a {}\nb {}\n",
+        "a {}\r\nb {}\nc {}\rd {}",
+        "\xEF\xBB\xBF" "body { font-family: \"Grüße\"; }\n",
+        "content: \"\xC3\xA9t\xC3\xA9\";",
+        "content: \"\xE9t\xE9\"; /* Latin-1 */\r\n",
+        QByteArray("nul\0inside", 10),
+    };
+    for (const QByteArray& bytes : cases)
+        EXPECT_EQ(roundTrip(bytes), bytes) << bytes.toStdString();
+}
+
+TEST(SyntaxEditor, EncodingIsUtf8OnlyWhenValid) {
+    bool latin1 = false;
+    roundTrip("caf\xC3\xA9", &latin1);
+    EXPECT_FALSE(latin1);
+    roundTrip("caf\xE9", &latin1);
+    EXPECT_TRUE(latin1);
+    roundTrip("\xED\xA0\x80", &latin1); // an encoded surrogate is not UTF-8
+    EXPECT_TRUE(latin1);
+}
+
+TEST(SyntaxEditor, OffsetsCountCharactersInUtf8Text) {
+    SyntaxEditor editor;
+    editor.setDocumentText(QStringLiteral("é€ a {}"));
+    editor.setSelectionStart(3);
+    EXPECT_EQ(editor.selectionStart(), 3);
+    editor.setSelectionLength(3);
+    EXPECT_EQ(editor.selectionLength(), 3);
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("a {"));
+    editor.replaceSelection(QStringLiteral("ü"));
+    EXPECT_EQ(editor.text(), QStringLiteral("é€ ü}"));
+    EXPECT_EQ(editor.selectionStart(), 4);
+    EXPECT_TRUE(editor.isModified());
+}
+
+TEST(SyntaxEditor, ReadOnlyRefusesChanges) {
+    SyntaxEditor editor;
+    editor.setDocumentText(QStringLiteral("abc"));
+    editor.setReadOnly(true);
+    editor.replaceSelection(QStringLiteral("x"));
+    editor.deleteSelectionOrNext();
+    EXPECT_EQ(editor.text(), QStringLiteral("abc"));
+    EXPECT_FALSE(editor.isModified());
+}
+
+TEST(SyntaxEditor, NewLinesFollowTheFilesLineEnds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("crlf.css");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("a {}\r\n");
+    file.close();
+    SyntaxEditor editor;
+    ASSERT_TRUE(editor.loadFromFile(path, nullptr));
+    EXPECT_EQ(editor.eolMode(), QsciScintilla::EolWindows);
+}
