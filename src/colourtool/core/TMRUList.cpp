@@ -1,0 +1,97 @@
+#include "TMRUList.h"
+
+#include "platform/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+bool namesFolder(const QString& entry) {
+    return entry.endsWith(u'/') || entry.endsWith(QDir::separator());
+}
+
+// Lists written by older versions are single-byte text; ours are UTF-8.
+QString decodeList(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+} // namespace
+
+Qt::CaseSensitivity FileSystemCaseSensitivity() {
+#ifdef Q_OS_WIN
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
+QString HuewrightRecentListPath() {
+    return AppPaths::settingsFolder() + QStringLiteral("Huewright.mru");
+}
+
+TMRUList::~TMRUList() {
+    if (m_storageFile.isEmpty())
+        return;
+    if (RemoveMissingFiles)
+        RemoveMissing();
+    SaveRecentList();
+}
+
+void TMRUList::LoadRecentList(const QString& path) {
+    m_storageFile = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    m_items.clear();
+    const QStringList lines = decodeList(file.readAll()).split(u'\n');
+    for (QString line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.isEmpty() && m_items.size() < kMaxEntries)
+            m_items.append(line);
+    }
+    if (RemoveMissingFiles)
+        RemoveMissing();
+}
+
+void TMRUList::AddRecent(const QString& path) {
+    const Qt::CaseSensitivity cs = FileSystemCaseSensitivity();
+    int found = -1;
+    for (int i = 0; i < m_items.size() && found < 0; ++i) {
+        if (m_items[i].compare(path, cs) == 0)
+            found = i;
+    }
+    // A match keeps the letter case it was stored with.
+    if (found > 0)
+        m_items.move(found, 0);
+    else if (found < 0)
+        m_items.prepend(path);
+    while (m_items.size() > kMaxEntries)
+        m_items.removeLast();
+}
+
+void TMRUList::RemoveMissing() {
+    for (int i = int(m_items.size()) - 1; i >= 0; --i) {
+        const QString& entry = m_items[i];
+        const QFileInfo info(entry);
+        const bool present = namesFolder(entry) ? info.isDir() : info.isFile();
+        if (!present)
+            m_items.removeAt(i);
+    }
+}
+
+bool TMRUList::SaveRecentList() const {
+    QSaveFile file(m_storageFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes;
+    for (const QString& entry : m_items)
+        bytes += entry.toUtf8() + "\r\n";
+    return file.write(bytes) == bytes.size() && file.commit();
+}

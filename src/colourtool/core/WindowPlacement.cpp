@@ -1,0 +1,121 @@
+#include "WindowPlacement.h"
+
+#include "platform/AppPaths.h"
+#include "platform/IniFile.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+QString sectionOf(const PlacementWindow& window) {
+    return window.PlacementName() + QStringLiteral("Position");
+}
+
+int workRight(const QRect& area) {
+    return area.x() + area.width();
+}
+int workBottom(const QRect& area) {
+    return area.y() + area.height();
+}
+
+} // namespace
+
+bool ScreenWorkAreas::WorkAreaAt(const QPoint& point, QRect* area) const {
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        if (screen->geometry().contains(point)) {
+            *area = screen->availableGeometry();
+            return true;
+        }
+    }
+    return false;
+}
+
+QRect ScreenWorkAreas::FallbackWorkArea() const {
+    const QScreen* screen = m_mainWindow ? m_mainWindow->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+PlacementRect FitIntoWorkArea(PlacementRect rect, const QRect& workArea) {
+    const auto shift = [&rect](int dx, int dy) {
+        rect.left += dx;
+        rect.right += dx;
+        rect.top += dy;
+        rect.bottom += dy;
+    };
+    if (rect.right > workRight(workArea))
+        shift(workRight(workArea) - rect.right, 0);
+    if (rect.bottom > workBottom(workArea))
+        shift(0, workBottom(workArea) - rect.bottom);
+    if (rect.left < workArea.x())
+        shift(workArea.x() - rect.left, 0);
+    if (rect.top < workArea.y())
+        shift(0, workArea.y() - rect.top);
+    return rect;
+}
+
+QRect PlacementWorkArea(const PlacementWindow& window, const QPoint& storedTopLeft,
+                        const WorkAreas& areas) {
+    QRect area;
+    if (window.IsApplicationMainWindow() && areas.WorkAreaAt(storedTopLeft, &area))
+        return area;
+    return areas.FallbackWorkArea();
+}
+
+QString PlacementFilePath() {
+    return AppPaths::settingsFolder() + QStringLiteral("forminfo.ini");
+}
+
+bool RestorePlacement(PlacementWindow& window, bool skipState, bool positionOnly,
+                      const WorkAreas& areas, const QString& iniPath) {
+    const IniFile ini(iniPath);
+    const QString section = sectionOf(window);
+    PlacementRect stored;
+    stored.left = ini.readInteger(section, QStringLiteral("Left"), -1);
+    if (stored.left == -1)
+        return false;
+    stored.top = ini.readInteger(section, QStringLiteral("Top"), -1);
+    stored.right = ini.readInteger(section, QStringLiteral("Right"), -1);
+    stored.bottom = ini.readInteger(section, QStringLiteral("Bottom"), -1);
+
+    const QRect area = PlacementWorkArea(window, QPoint(stored.left, stored.top), areas);
+    const PlacementRect fitted = FitIntoWorkArea(stored, area);
+    window.MoveWindow(fitted.left, fitted.top);
+    if (!positionOnly) {
+        const QRect current = window.WindowRect();
+        const int width = fitted.right - fitted.left;
+        const int height = fitted.bottom - fitted.top;
+        window.ResizeWindow(width > 10 ? width : current.width(),
+                            height > 10 ? height : current.height());
+    }
+    if (!skipState) {
+        const int state = ini.readInteger(section, QStringLiteral("State"), 0);
+        if (state >= 0 && state <= 2)
+            window.SetPlacementState(static_cast<TPlacementState>(state));
+    }
+    return true;
+}
+
+void SavePlacement(PlacementWindow& window, const QString& iniPath) {
+    IniFile ini(iniPath);
+    const QString section = sectionOf(window);
+    // A placement that cannot be stored is not worth a message: results go unchecked.
+    ini.writeInteger(section, QStringLiteral("State"), static_cast<int>(window.PlacementState()));
+    window.SetPlacementState(TPlacementState::Normal);
+    const QRect rect = window.WindowRect();
+    ini.writeInteger(section, QStringLiteral("Top"), rect.y());
+    ini.writeInteger(section, QStringLiteral("Left"), rect.x());
+    ini.writeInteger(section, QStringLiteral("Right"), rect.x() + rect.width());
+    ini.writeInteger(section, QStringLiteral("Bottom"), rect.y() + rect.height());
+}
+
+void CentreOnWorkArea(PlacementWindow& window, const WorkAreas& areas) {
+    const QRect area = areas.FallbackWorkArea();
+    const QRect rect = window.WindowRect();
+    window.MoveWindow(area.x() + (area.width() - rect.width()) / 2,
+                      area.y() + (area.height() - rect.height()) / 2);
+}

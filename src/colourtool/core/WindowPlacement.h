@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QWindow;
+
+// Window placements of the colour tool, one section per window in "forminfo.ini": the
+// window's component name + "Position", keys Left, Top, Right, Bottom and State.
+
+enum class TPlacementState { Normal = 0, Maximized = 1, Minimized = 2 };
+
+// What placement needs of a window; the windows implement it, tests fake it.
+class PlacementWindow {
+public:
+    virtual ~PlacementWindow() = default;
+    // The component name, e.g. "frmQuilloHuewrightMain".
+    virtual QString PlacementName() const = 0;
+    virtual bool IsApplicationMainWindow() const = 0;
+    // Left, top, width and height of the window in screen pixels.
+    virtual QRect WindowRect() const = 0;
+    virtual void MoveWindow(int left, int top) = 0;
+    virtual void ResizeWindow(int width, int height) = 0;
+    virtual TPlacementState PlacementState() const = 0;
+    virtual void SetPlacementState(TPlacementState state) = 0;
+};
+
+// The work areas of the monitors (their area without task bars).
+class WorkAreas {
+public:
+    virtual ~WorkAreas() = default;
+    // The work area of the monitor that contains `point`; false when none does.
+    virtual bool WorkAreaAt(const QPoint& point, QRect* area) const = 0;
+    // The work area of the main window's monitor, or the primary monitor's without one.
+    virtual QRect FallbackWorkArea() const = 0;
+};
+
+// The work areas of the real screens; `mainWindow` may be null.
+class ScreenWorkAreas : public WorkAreas {
+public:
+    explicit ScreenWorkAreas(const QWindow* mainWindow = nullptr) : m_mainWindow(mainWindow) {}
+    bool WorkAreaAt(const QPoint& point, QRect* area) const override;
+    QRect FallbackWorkArea() const override;
+
+private:
+    const QWindow* m_mainWindow;
+};
+
+// A stored rectangle by its four edges, Right and Bottom exclusive as stored.
+struct PlacementRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Moves the rectangle into the work area: right edge, bottom, left, top, in that order,
+// so a rectangle too large ends on the work area's left and top edges.
+PlacementRect FitIntoWorkArea(PlacementRect rect, const QRect& workArea);
+
+// The work area a stored placement is fitted into: for the main window the monitor
+// holding the stored top-left corner when there is one, otherwise the fallback.
+QRect PlacementWorkArea(const PlacementWindow& window, const QPoint& storedTopLeft,
+                        const WorkAreas& areas);
+
+// The full path of "forminfo.ini".
+QString PlacementFilePath();
+
+// False, changing nothing, when no placement is stored (a Left of -1 counts as none).
+// Otherwise moves the window to the fitted position, sizes it unless `positionOnly`
+// (each of width and height only when above 10), and unless `skipState` restores the
+// stored state.
+bool RestorePlacement(PlacementWindow& window, bool skipState, bool positionOnly,
+                      const WorkAreas& areas, const QString& iniPath = PlacementFilePath());
+
+// Stores the state, returns the window to normal, then stores its rectangle. A file that
+// cannot be written is ignored.
+void SavePlacement(PlacementWindow& window, const QString& iniPath = PlacementFilePath());
+
+// Centres the window on the fallback work area (truncating division).
+void CentreOnWorkArea(PlacementWindow& window, const WorkAreas& areas);
