@@ -8,6 +8,7 @@
 #include "documents/DocumentManager.h"
 #include "documents/SyntaxEditor.h"
 #include "documents/TfrmCSSEdit.h"
+#include "outside/OutsideCommands.h"
 #include "platform/Product.h"
 
 #include <QAction>
@@ -276,6 +277,7 @@ void TfrmCSS::DispatchCommand(int code, const QString& text) {
         m_documents->toggleWordWrap();
         break;
     default:
+        RunOutsideCommand(*this, code, text);
         break;
     }
     UpdateMenuState();

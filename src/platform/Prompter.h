@@ -27,6 +27,7 @@ public:
         QString filter;   // Qt filter text: "Style Sheets (*.css);;All Files (*)"
         QString selectedFilter;
         bool confirmOverwrite = true; // save dialogs: ask before replacing a file
+        bool executablesOnly = false; // open dialogs: offer only programs (and folders)
     };
 
     virtual ~Prompter() = default;

@@ -209,3 +209,12 @@ TEST_F(MainWindowTest, CommandLineOpensExistingFilesInOrderAndSkipsTheRest) {
     EXPECT_TRUE(prompts.records.isEmpty());
     EXPECT_TRUE(action(FileSave)->isEnabled());
 }
+
+TEST_F(MainWindowTest, HelpAndToolCommandsReachTheirHandlers) {
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_EQ(shell.calls.size(), 1);
+    EXPECT_TRUE(shell.calls[0].target.endsWith("index.html"));
+    window->DispatchCommand(HelpContactUs);
+    ASSERT_EQ(shell.calls.size(), 2);
+    EXPECT_TRUE(shell.calls[1].target.startsWith("https://"));
+}

@@ -1,0 +1,134 @@
+#include "BrowserTest.h"
+
+#include "ShellOpen.h"
+#include "TestPage.h"
+#include "TfrmCSSPreferences.h"
+#include "TfrmCSSPreviewType.h"
+
+#include "app/TfrmCSS.h"
+#include "documents/DocumentManager.h"
+#include "documents/SyntaxEditor.h"
+#include "platform/AppPaths.h"
+#include "platform/DialogRunner.h"
+#include "platform/IniFile.h"
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+bool favoriteBrowserSet() {
+    const QString path = FavoriteBrowser();
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+void startBrowser(TfrmCSS& window, bool useDefaultBrowser, const QString& page) {
+    const QString path = QDir::toNativeSeparators(page);
+    if (useDefaultBrowser) {
+        OpenWithAssociatedProgram(path, &window);
+        return;
+    }
+    // A browser that fails to start shows nothing of its own; neither do we.
+    ShellOpen(FavoriteBrowser(), path, QString(), ShellShow::Normal);
+}
+
+// Writes the test page and starts the browser on it; a page that cannot be written is
+// reported and no browser starts.
+void showTestPage(TfrmCSS& window, bool useDefaultBrowser, const QByteArray& bytes) {
+    const QString page = TestPagePath();
+    QString error;
+    if (!WriteTestPage(page, bytes, &error)) {
+        prompter().error(&window, Product::kName, error);
+        return;
+    }
+    startBrowser(window, useDefaultBrowser, page);
+}
+
+} // namespace
+
+QString TestPagePath() {
+    return AppPaths::settingsFolder() + QStringLiteral("test.html");
+}
+
+QString FavoriteBrowser() {
+    return ReadIniString(SettingsFilePath(), QStringLiteral("Browsers"), QStringLiteral("Favorite"),
+                         QString());
+}
+
+void TestInBrowser(TfrmCSS& window, bool useDefaultBrowser) {
+    DocumentManager* documents = window.documents();
+    TfrmCSSEdit* document = documents->ActiveDocument();
+    if (!document)
+        return;
+    if (!useDefaultBrowser && !favoriteBrowserSet()) {
+        prompter().information(&window, Product::kName,
+                               QStringLiteral("Please specify your Favorite browser."));
+        ShowPreferences(&window);
+        if (!favoriteBrowserSet())
+            return;
+    }
+    const QString fileName = documents->DocumentFileName(document);
+    switch (ChoosePreview(fileName, documents->activeEditor()->text())) {
+    case PreviewKind::StyleSheet:
+        PreviewAsStyleSheet(window, useDefaultBrowser);
+        break;
+    case PreviewKind::Html:
+        PreviewAsHtml(window, useDefaultBrowser);
+        break;
+    case PreviewKind::SavedPage:
+        // The browser shows the file as last saved; unsaved changes are not in it.
+        startBrowser(window, useDefaultBrowser, fileName);
+        break;
+    case PreviewKind::Ask:
+        AskPreviewType(window, useDefaultBrowser);
+        break;
+    }
+}
+
+void PreviewAsStyleSheet(TfrmCSS& window, bool useDefaultBrowser) {
+    SyntaxEditor* editor = window.documents()->activeEditor();
+    if (!editor)
+        return;
+    const QString templatePath = window.ApplicationFolderPath() + QStringLiteral("template.dat");
+    QString templateText;
+    QString error;
+    if (!ReadTestPageTemplate(templatePath, &templateText, &error)) {
+        prompter().error(&window, Product::kName, error);
+        return;
+    }
+    // The template declares UTF-8, so the page is written in it whatever the sheet's own
+    // encoding on disk.
+    showTestPage(window, useDefaultBrowser,
+                 StyleSheetTestPage(templateText, editor->text()).toUtf8());
+}
+
+void PreviewAsHtml(TfrmCSS& window, bool useDefaultBrowser) {
+    SyntaxEditor* editor = window.documents()->activeEditor();
+    if (!editor)
+        return;
+    // The page goes out in the encoding its own file uses, so a charset it declares
+    // still holds.
+    const QString page = CrLfLines(editor->text());
+    showTestPage(window, useDefaultBrowser, editor->isLatin1() ? page.toLatin1() : page.toUtf8());
+}
+
+void AskPreviewType(TfrmCSS& window, bool useDefaultBrowser) {
+    TfrmCSSPreviewType dialog(&window);
+    switch (runDialog(dialog)) {
+    case QMessageBox::Yes:
+        PreviewAsStyleSheet(window, useDefaultBrowser);
+        break;
+    case QMessageBox::No:
+        PreviewAsHtml(window, useDefaultBrowser);
+        break;
+    default:
+        break;
+    }
+}
+
+void ShowPreferences(QWidget* owner) {
+    TfrmCSSPreferences dialog(owner);
+    runDialog(dialog);
+}
