@@ -1,0 +1,121 @@
+#include "PaletteReaders.h"
+
+#include "colourtool/core/ColorConversions.h"
+
+#include <QIODevice>
+#include <QSet>
+
+#include <gif_lib.h>
+
+#include <bitset>
+
+namespace {
+
+int readFromDevice(GifFileType* gif, GifByteType* data, int length) {
+    auto* device = static_cast<QIODevice*>(gif->UserData);
+    const qint64 got = device->read(reinterpret_cast<char*>(data), length);
+    return got < 0 ? 0 : int(got);
+}
+
+QString gifError(int code) {
+    const char* text = GifErrorString(code);
+    return QStringLiteral("The GIF image cannot be read: %1")
+        .arg(QString::fromLatin1(text ? text : "unknown error"));
+}
+
+// Walks the records of one GIF, decoding each frame a row at a time, so memory stays at
+// one row whatever size the image claims.
+class GifColorCollector {
+public:
+    explicit GifColorCollector(GifFileType* gif) : m_gif(gif) {}
+
+    // False with the decoder's error code in the image's Error field.
+    bool run() {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        do {
+            if (DGifGetRecordType(m_gif, &type) != GIF_OK)
+                return false;
+            if (type == IMAGE_DESC_RECORD_TYPE && !readFrame())
+                return false;
+            if (type == EXTENSION_RECORD_TYPE && !readExtension())
+                return false;
+        } while (type != TERMINATE_RECORD_TYPE);
+        return true;
+    }
+
+    const THuewrightColorList& colors() const { return m_colors; }
+
+private:
+    bool readExtension() {
+        int code = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetExtension(m_gif, &code, &block) != GIF_OK)
+            return false;
+        if (code == GRAPHICS_EXT_FUNC_CODE && block) {
+            GraphicsControlBlock control;
+            if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK)
+                m_transparent = control.TransparentColor;
+        }
+        while (block) {
+            if (DGifGetExtensionNext(m_gif, &block) != GIF_OK)
+                return false;
+        }
+        return true;
+    }
+
+    bool readFrame() {
+        if (DGifGetImageDesc(m_gif) != GIF_OK)
+            return false;
+        const GifImageDesc& frame = m_gif->Image;
+        std::bitset<256> used;
+        if (frame.Width > 0 && frame.Height > 0) {
+            QVector<GifPixelType> line(frame.Width);
+            for (int y = 0; y < frame.Height; ++y) {
+                if (DGifGetLine(m_gif, line.data(), frame.Width) != GIF_OK)
+                    return false;
+                for (GifPixelType index : line)
+                    used.set(index);
+            }
+        }
+        // A control block speaks for the one frame that follows it.
+        if (m_transparent >= 0)
+            used.reset(m_transparent);
+        m_transparent = -1;
+        const ColorMapObject* table = frame.ColorMap ? frame.ColorMap : m_gif->SColorMap;
+        for (int i = 0; table && i < table->ColorCount && i < 256; ++i) {
+            if (!used.test(i))
+                continue;
+            const GifColorType& entry = table->Colors[i];
+            const TColor color = RgbToColor(entry.Red, entry.Green, entry.Blue);
+            if (!m_seen.contains(color)) {
+                m_seen.insert(color);
+                m_colors.append({ColorToHashHex(color), color});
+            }
+        }
+        return true;
+    }
+
+    GifFileType* m_gif;
+    int m_transparent = -1;
+    QSet<TColor> m_seen;
+    THuewrightColorList m_colors;
+};
+
+} // namespace
+
+ImportResult ReadGifColors(QIODevice& in) {
+    ImportResult result;
+    int error = 0;
+    GifFileType* gif = DGifOpen(&in, readFromDevice, &error);
+    if (!gif) {
+        result.error = gifError(error);
+        return result;
+    }
+    GifColorCollector collector(gif);
+    if (collector.run())
+        result.colors = collector.colors();
+    else
+        result.error = gifError(gif->Error);
+    DGifCloseFile(gif, &error);
+    return result;
+}

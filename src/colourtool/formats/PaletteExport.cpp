@@ -1,0 +1,86 @@
+#include "PaletteExport.h"
+
+#include "PaletteTypes.h"
+#include "PaletteWriters.h"
+#include "SwatchStrip.h"
+#include "platform/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <functional>
+
+namespace {
+
+using Writer = std::function<FormatStatus(QIODevice&)>;
+
+QString nativePath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+FormatStatus readTemplate(const QString& templatePath, QString* text) {
+    QFile file(templatePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return FormatStatus::failure(QStringLiteral("Cannot open file %1. %2")
+                                         .arg(nativePath(templatePath), file.errorString()));
+    *text = QString::fromUtf8(file.readAll());
+    return FormatStatus::success();
+}
+
+Writer writerFor(int exportType, const THuewrightColorList& colors, const QString& templateText) {
+    switch (exportType) {
+    case etHtmlChart:
+        return [&](QIODevice& out) { return WriteHtmlChart(colors, templateText, out); };
+    case etCssStyleSheet:
+        return [&](QIODevice& out) { return WriteCssStyleSheet(colors, out); };
+    case etGifImage:
+        return [&](QIODevice& out) { return WriteGifStrip(colors, out); };
+    case etBitmapImage:
+        return [&](QIODevice& out) { return WriteBmpStrip(colors, out); };
+    case etAdobeColorTable:
+        return [&](QIODevice& out) { return WriteAdobeColorTable(colors, out); };
+    case etJascPalette:
+        return [&](QIODevice& out) { return WriteJascPalette(colors, out); };
+    case etCorelColorSet:
+        return [&](QIODevice& out) { return WriteCorelColorSet(colors, out); };
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString HtmlTemplatePath() {
+    return AppPaths::applicationFolder() + QStringLiteral("htmlfile.dat");
+}
+
+FormatStatus ExportColors(int exportType, const THuewrightColorList& colors, const QString& path,
+                          const QString& templatePath) {
+    QString templateText;
+    if (exportType == etHtmlChart) {
+        const FormatStatus read = readTemplate(templatePath, &templateText);
+        if (!read.ok())
+            return read;
+    }
+    const Writer write = writerFor(exportType, colors, templateText);
+    if (!write)
+        return FormatStatus::failure(
+            QStringLiteral("Export type %1 is not written by the palette writers.")
+                .arg(exportType));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FormatStatus::failure(
+            QStringLiteral("Cannot create file %1. %2").arg(nativePath(path), file.errorString()));
+    const FormatStatus written = write(file);
+    if (!written.ok()) {
+        file.cancelWriting();
+        return FormatStatus::failure(
+            QStringLiteral("Cannot write file %1. %2").arg(nativePath(path), written.error));
+    }
+    if (!file.commit())
+        return FormatStatus::failure(
+            QStringLiteral("Cannot write file %1. %2").arg(nativePath(path), file.errorString()));
+    return FormatStatus::success();
+}
