@@ -8,6 +8,7 @@
 #include "documents/DocumentManager.h"
 #include "documents/SyntaxEditor.h"
 #include "documents/TfrmCSSEdit.h"
+#include "builders/RunBuilderDialog.h"
 #include "outside/OutsideCommands.h"
 #include "platform/Product.h"
 
@@ -264,6 +265,14 @@ void TfrmCSS::DispatchCommand(int code, const QString& text) {
     case EditUnindent:
         runEditCommand(code);
         break;
+    case TagsFont:
+    case TagsColor:
+    case TagsAlignment:
+    case TagsMargins:
+    case TagsPadding:
+    case TagsBorder:
+        runBuilder(code);
+        break;
     case MiscQuickStart:
         m_documents->runQuickStart();
         break;
@@ -283,6 +292,21 @@ void TfrmCSS::DispatchCommand(int code, const QString& text) {
     UpdateMenuState();
     if (m_documents->HasActiveDocument())
         m_documents->FocusActiveEditor();
+}
+
+void TfrmCSS::runBuilder(int code) {
+    using namespace Command;
+    static const QHash<int, BuilderKind> kinds = {
+        {TagsFont, BuilderKind::Font},       {TagsColor, BuilderKind::ColorAndBackground},
+        {TagsAlignment, BuilderKind::Alignment}, {TagsMargins, BuilderKind::Margins},
+        {TagsPadding, BuilderKind::Padding}, {TagsBorder, BuilderKind::Borders},
+    };
+    // The dialog's declarations replace the selection of the document active when it
+    // closes; with none open there is nothing to write into.
+    RunBuilderDialog(kinds.value(code), this, [this](const QString& declarations) {
+        if (SyntaxEditor* editor = m_documents->activeEditor())
+            editor->replaceSelection(declarations);
+    });
 }
 
 void TfrmCSS::runEditCommand(int code) {

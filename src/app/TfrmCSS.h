@@ -67,6 +67,7 @@ private:
     void MenuClick(QAction* sender);
     void switchToWindowEntry(const QString& hint);
     void runEditCommand(int code);
+    void runBuilder(int code);
     bool FormKeyDown(QKeyEvent* event);
     bool FormKeyUp(QKeyEvent* event);
     int keyTableCommand(const QKeyEvent* event) const;

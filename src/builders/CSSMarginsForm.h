@@ -1,0 +1,24 @@
+#pragma once
+
+#include "BuilderDialog.h"
+#include "LengthRow.h"
+
+#include <memory>
+#include <vector>
+
+// Margins for the four sides of a box, then width and height, each row switched on by
+// its check box and given as a length, a percentage or (Left, Right, Width) "auto".
+class TfrmCSSMargins : public BuilderDialog {
+    Q_OBJECT
+public:
+    explicit TfrmCSSMargins(QWidget* parent = nullptr);
+    ~TfrmCSSMargins() override;
+
+    void BuildDeclarations() override;
+
+private:
+    void FormCreate();
+
+    // Left, Right, Top, Bottom, Width, Height: also the order of the declarations.
+    std::vector<std::unique_ptr<LengthRow>> m_rows;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QObject;
+class QRadioButton;
+class QWidget;
+class UnboundedSpinBox;
+
+// The object names and texts of one row of the margins or padding dialog. An empty
+// `optAuto` makes a row without the Auto choice.
+struct LengthRowNames {
+    QString group;
+    QString check;
+    QString caption;
+    QString optAuto;
+    QString optAbs;
+    QString optPercent;
+    QString spin;
+    QString unit;
+    QString property;
+};
+
+// One row of the margins or padding dialog: a check box that switches the row on, its
+// radio choices (one group per row), a spin box and the unit label after it, in a group
+// box of their own. The row keeps its choices while unchecked but writes nothing then.
+class LengthRow {
+public:
+    LengthRow(QWidget* parent, const LengthRowNames& names);
+
+    // Radio buttons are enabled exactly when the row is checked; the spin box and unit
+    // label only when it is checked and Auto is not chosen. The unit reads "%" for
+    // Percentage and "px" otherwise.
+    void UpdateRowControls();
+    bool checked() const;
+    // "auto", or the spin box text with "px" or "%".
+    QString value() const;
+
+    // Calls `handler` whenever the check box or a radio button of the row changes.
+    void onChange(QObject* context, const std::function<void()>& handler);
+
+    QString property;
+    QGroupBox* group;
+    QCheckBox* check;
+    QRadioButton* optAuto = nullptr;
+    QRadioButton* optAbs;
+    QRadioButton* optPercent;
+    UnboundedSpinBox* spin;
+    QLabel* unit;
+    QGridLayout* grid;
+};
