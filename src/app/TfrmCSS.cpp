@@ -9,7 +9,9 @@
 #include "documents/SyntaxEditor.h"
 #include "documents/TfrmCSSEdit.h"
 #include "builders/RunBuilderDialog.h"
+#include "documents/RuleInsertion.h"
 #include "outside/OutsideCommands.h"
+#include "sidepanel/SidePanel.h"
 #include "platform/Product.h"
 
 #include <QAction>
@@ -145,6 +147,9 @@ void TfrmCSS::FormCreate() {
     setWindowTitle(Product::kName);
     m_statusNotice->setText(QStringLiteral("Style sheets, crafted with care."));
     m_statusAddress->setText(Product::kWebAddress);
+    LoadTagPicker(*this);
+    // The side panel also points its CSS and DHTML pages at their libraries.
+    m_sidePanel = new SidePanel(*this);
 }
 
 void TfrmCSS::setVisible(bool visible) {
@@ -272,6 +277,16 @@ void TfrmCSS::DispatchCommand(int code, const QString& text) {
     case TagsPadding:
     case TagsBorder:
         runBuilder(code);
+        break;
+    case TagsNewClass:
+    case TagsNewID:
+    case TagsLinkRel:
+        RunInsertionCommand(*this, code);
+        break;
+    case MiscOpenFile:
+    case MiscInsertIntoDocument:
+    case MiscOpenInAssociated:
+        m_sidePanel->runCommand(code);
         break;
     case MiscQuickStart:
         m_documents->runQuickStart();

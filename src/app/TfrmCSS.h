@@ -9,6 +9,7 @@
 
 class DocumentManager;
 class RecentFiles;
+class SidePanel;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -49,6 +50,7 @@ public:
     // Builds the Recent Items entries as it does on every opening.
     void miFileRecentItemsPopup();
     RecentFiles& recentFiles() const { return *m_recentFiles; }
+    SidePanel* sidePanel() const { return m_sidePanel; }
 
 public:
     void setVisible(bool visible) override;
@@ -86,6 +88,7 @@ private:
     QTabWidget* m_pcBrowser = nullptr;
     QSplitter* m_splitMain = nullptr;
     DocumentManager* m_documents = nullptr;
+    SidePanel* m_sidePanel = nullptr; // a child of the window
     QLabel* m_statusNotice = nullptr;
     QLabel* m_statusAddress = nullptr;
     std::unique_ptr<RecentFiles> m_recentFiles;

@@ -116,7 +116,7 @@ TEST_F(DocumentsTest, ClosingShowsTheRightmostRemainingDocument) {
     EXPECT_FALSE(docs()->HasActiveDocument());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
     // The menu state catches up once the closed window is gone.
-    QTRY_VERIFY_WITH_TIMEOUT(!action(FileSave)->isEnabled(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !action(FileSave)->isEnabled(); }, 2000));
 }
 
 TEST_F(DocumentsTest, CancelAtTheCloseQuestionKeepsTheDocument) {

@@ -1,0 +1,184 @@
+#include "RuleInsertion.h"
+
+#include "DocumentManager.h"
+#include "SyntaxEditor.h"
+#include "TfrmCSSNewItem.h"
+#include "Utf8Validator.h"
+
+#include "app/CommandTable.h"
+#include "app/TfrmCSS.h"
+#include "platform/DialogRunner.h"
+#include "platform/Product.h"
+#include "platform/Prompter.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+const QString kLinkRelTag =
+    QStringLiteral("<LINK REL=\"stylesheet\" TYPE=\"text/css\" HREF=\"\" TITLE=\"\">");
+
+namespace {
+
+struct NewItemTexts {
+    QString caption;
+    QString prompt;
+    QString note;
+    QChar prefix;
+};
+
+const NewItemTexts kNewClass{
+    QStringLiteral("Insert New Class"),
+    QStringLiteral("Please enter a unique name for your new CLASS.\n"
+                   "(i.e. headline, note, footnote, etc...)"),
+    QStringLiteral("NOTE: You can use a class as many times as you wish thoughout your document. "
+                   "Please refer to the Help file for Rules and Tags you will need after your "
+                   "Style Sheet is complete."),
+    u'.',
+};
+
+const NewItemTexts kNewID{
+    QStringLiteral("Insert New ID"),
+    QStringLiteral("Please enter a unique name for your new ID.\n"
+                   "(i.e. myID1, myID2, myID3, etc...)"),
+    QStringLiteral("NOTE: You can ONLY use an ID once in your document per rule. Please refer "
+                   "to the Help file for Rules and Tags you will need after your Style Sheet is "
+                   "complete."),
+    u'#',
+};
+
+// The editor counts characters, not UTF-16 units: a name outside the basic plane
+// still moves the caret by one per character.
+int characterCount(const QString& text) {
+    int count = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        ++count;
+    }
+    return count;
+}
+
+// Writes `selector` + " { }" over the selection and leaves the caret just after the
+// "{", ready for declarations.
+void insertEmptyRule(SyntaxEditor& editor, const QString& selector) {
+    const int start = editor.selectionStart();
+    editor.replaceSelection(selector + QStringLiteral(" { }"));
+    editor.setSelectionStart(start + characterCount(selector) + 2);
+}
+
+void runNewItem(TfrmCSS& window, const NewItemTexts& texts) {
+    if (!window.documents()->activeEditor())
+        return;
+    TfrmCSSNewItem dialog(&window);
+    dialog.setWindowTitle(texts.caption);
+    dialog.setPrompt(texts.prompt);
+    dialog.setNote(texts.note);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    if (SyntaxEditor* editor = window.documents()->activeEditor())
+        insertEmptyRule(*editor, texts.prefix + dialog.name());
+}
+
+QString decodeText(const QByteArray& bytes) {
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(byteOrderMark))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    Utf8Validator validator;
+    validator.feed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return validator.valid() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
+} // namespace
+
+bool ReadTextFileLines(const QString& path, QStringList* lines, QString* error) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot open file \"%1\". %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("Cannot read file \"%1\". %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    const QString text = decodeText(bytes);
+    lines->clear();
+    int begin = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines->append(text.mid(begin, i - begin));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        begin = i + 1;
+    }
+    if (begin < text.size())
+        lines->append(text.mid(begin));
+    return true;
+}
+
+bool RunInsertionCommand(TfrmCSS& window, int code) {
+    switch (code) {
+    case Command::TagsNewClass:
+        runNewItem(window, kNewClass);
+        return true;
+    case Command::TagsNewID:
+        runNewItem(window, kNewID);
+        return true;
+    case Command::TagsLinkRel:
+        if (SyntaxEditor* editor = window.documents()->activeEditor())
+            editor->replaceSelection(kLinkRelTag);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void LoadTagPicker(TfrmCSS& window) {
+    LoadTagPicker(window, window.ApplicationFolderPath() + QStringLiteral("csstags.dat"));
+}
+
+void LoadTagPicker(TfrmCSS& window, const QString& tagFile) {
+    QComboBox* picker = window.tagPicker();
+    static const char* const kConnected = "tagPickerConnected";
+    if (!picker->property(kConnected).toBool()) {
+        picker->setProperty(kConnected, true);
+        // An index change, not an activation: choosing the entry already shown inserts nothing.
+        QObject::connect(picker, &QComboBox::currentIndexChanged, &window,
+                         [&window] { miTagsPickerComboChange(window); });
+    }
+
+    window.LoadingTags = true;
+    picker->clear();
+    if (QFileInfo::exists(tagFile)) {
+        QStringList lines;
+        QString error;
+        if (ReadTextFileLines(tagFile, &lines, &error)) {
+            picker->addItems(lines);
+            if (!lines.isEmpty())
+                picker->setCurrentIndex(0);
+        } else {
+            prompter().error(&window, Product::kName, error);
+        }
+    }
+    window.LoadingTags = false;
+}
+
+void miTagsPickerComboChange(TfrmCSS& window) {
+    if (window.LoadingTags)
+        return;
+    SyntaxEditor* editor = window.documents()->activeEditor();
+    if (!editor)
+        return;
+    insertEmptyRule(*editor, window.tagPicker()->currentText());
+    if (editor->isEnabled() && editor->isVisible() && editor->focusPolicy() != Qt::NoFocus)
+        editor->setFocus();
+    window.UpdateMenuState();
+}

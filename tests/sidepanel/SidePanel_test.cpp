@@ -1,0 +1,380 @@
+#include "MainWindowFixture.h"
+
+#include "app/CommandTable.h"
+#include "platform/AppPaths.h"
+#include "sidepanel/ShellList.h"
+#include "sidepanel/SidePanel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeView>
+
+using namespace Command;
+
+namespace {
+
+QString sep() {
+    return QDir::separator();
+}
+
+QStringList actionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* a : actions)
+        texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return texts;
+}
+
+} // namespace
+
+class SidePanelTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        if (m_panel)
+            m_panel->pumFiles()->hide();
+        MainWindowTest::TearDown();
+    }
+
+    // The window's own panel once it has one, else one made for the test (owned by the window).
+    SidePanel& panel() {
+        if (!m_panel)
+            m_panel = window->findChild<SidePanel*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!m_panel)
+            m_panel = new SidePanel(*window);
+        return *m_panel;
+    }
+
+    // An installation folder in the scratch area, with its folders and files made from
+    // `files` (a name ending in "/" is a folder). Ends in the separator.
+    QString installation(const QStringList& files) {
+        QDir(scratch.path()).mkpath("app");
+        for (const QString& name : files) {
+            if (name.endsWith('/'))
+                QDir(scratch.path()).mkpath("app/" + name);
+            else
+                scratchFile("app/" + name, name.toUtf8() + "\n");
+        }
+        return AppPaths::withTrailingSeparator(scratch.filePath("app"));
+    }
+
+    // Waits (bounded) until `list` shows exactly `names`, folders first.
+    static void expectListing(ShellList* list, const QStringList& names) {
+        const bool listed = QTest::qWaitFor([&] { return list->listedNames() == names; }, 5000);
+        EXPECT_TRUE(listed) << "listed: " << list->listedNames().join(", ").toStdString()
+                            << "\nexpected: " << names.join(", ").toStdString();
+    }
+
+    QPoint pointOf(ShellList* list, const QString& name) {
+        const int row = list->listedNames().indexOf(name);
+        EXPECT_GE(row, 0) << name.toStdString();
+        return list->visualRect(list->model()->index(row, 0, list->rootIndex())).center();
+    }
+    void showPage(int index) {
+        window->pcBrowser()->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+    }
+    void click(ShellList* list, const QString& name, Qt::KeyboardModifiers keys = {}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, pointOf(list, name));
+    }
+    void doubleClick(ShellList* list, const QString& name) {
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, pointOf(list, name));
+    }
+    // A right-click as the desktop delivers it where the menu follows the release: the
+    // button, then the context menu event.
+    void rightClick(ShellList* list, const QPoint& point) {
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, point);
+        QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, point);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point,
+                                list->viewport()->mapToGlobal(point));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+    }
+    QPoint emptySpace(ShellList* list) {
+        return QPoint(list->viewport()->width() / 2, list->viewport()->height() - 4);
+    }
+    bool enabled(int code) const { return window->action(code)->isEnabled(); }
+
+    SidePanel* m_panel = nullptr;
+};
+
+TEST_F(SidePanelTest, StartsOnTheFilesPageWithStyleSheetsOfTheLibraries) {
+    SidePanel& p = panel();
+    const QString app = window->ApplicationFolderPath();
+    EXPECT_EQ(window->pcBrowser()->currentIndex(), 0);
+    QStringList entries;
+    for (int i = 0; i < p.cboFileFilter()->count(); ++i)
+        entries << p.cboFileFilter()->itemText(i);
+    EXPECT_EQ(entries,
+              QStringList({"All Files (*.*)", "Style Sheets (*.css)", "HTML Files (*.htm, *.html)",
+                           "Server HTML Files (*.asp, *.shtml, *.phtml)",
+                           "Text Files (*.txt, *.cgi, *.pl)"}));
+    EXPECT_EQ(p.cboFileFilter()->currentText(), QStringLiteral("Style Sheets (*.css)"));
+    EXPECT_EQ(p.jslFiles()->folder(), app + "css" + sep());
+    EXPECT_EQ(p.jslFiles()->filter(), QStringLiteral("*.css"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !p.jslFiles()->listedNames().isEmpty(); }, 5000));
+    for (const QString& name : p.jslFiles()->listedNames())
+        EXPECT_TRUE(name.endsWith(".css")) << name.toStdString();
+    EXPECT_EQ(p.jslCSSFiles()->folder(), app + "css" + sep());
+    EXPECT_EQ(p.jslCSSFiles()->filter(), QStringLiteral("*.css"));
+    EXPECT_EQ(p.jslDHTMLFiles()->folder(), app + "dhtml" + sep());
+    EXPECT_EQ(p.jslDHTMLFiles()->filter(), QStringLiteral("*.*"));
+    EXPECT_FALSE(p.miDHTMLTabUpFolder()->isEnabled());
+
+    auto* filesBar = window->findChild<QToolBar*>("FilesTab");
+    auto* dhtmlBar = window->findChild<QToolBar*>("DHTMLTab");
+    ASSERT_TRUE(filesBar && dhtmlBar);
+    EXPECT_EQ(actionTexts(filesBar->actions()),
+              QStringList({"Desktop", "Up One Folder", "Refresh"}));
+    EXPECT_EQ(actionTexts(dhtmlBar->actions()), QStringList({"Up One Folder"}));
+    EXPECT_EQ(actionTexts(p.pumFiles()->actions()),
+              QStringList({"&Open File", "&Insert Into Current Document", "|",
+                           "Open In &Associated Program"}));
+}
+
+TEST_F(SidePanelTest, FileTypeListChoosesWhatTheFilesListShows) {
+    SidePanel& p = panel();
+    const QString folder =
+        installation({"sub/", "a.txt", "b.cgi", "c.pl", "d.css", "e.html", "f.htm", "g.asp",
+                      "h.shtml", "i.phtml", "README", "J.CSS"});
+    p.jslFiles()->setFolder(folder);
+    const std::pair<int, QStringList> cases[] = {
+        {4, {"sub", "a.txt", "b.cgi", "c.pl"}},
+        {2, {"sub", "e.html", "f.htm"}},
+        {3, {"sub", "g.asp", "h.shtml", "i.phtml"}},
+        {1, {"sub", "d.css", "J.CSS"}},
+        {0,
+         {"sub", "a.txt", "b.cgi", "c.pl", "d.css", "e.html", "f.htm", "g.asp", "h.shtml",
+          "i.phtml", "J.CSS", "README"}},
+    };
+    for (const auto& [index, names] : cases) {
+        p.cboFileFilter()->setCurrentIndex(index);
+        expectListing(p.jslFiles(), names);
+    }
+}
+
+TEST_F(SidePanelTest, MissingLibrariesStartInTheApplicationFolder) {
+    SidePanel& p = panel();
+    const QString app = installation({"x.css"});
+    p.SetUpFolders(app);
+    EXPECT_EQ(p.jslCSSFiles()->folder(), app);
+    EXPECT_EQ(p.jslDHTMLFiles()->folder(), app);
+    expectListing(p.jslCSSFiles(), {"x.css"});
+    // The Files list goes to the missing folder all the same, and lists nothing there.
+    EXPECT_EQ(p.jslFiles()->folder(), app + "css" + sep());
+    EXPECT_EQ(p.jslFiles()->model()->rowCount(p.jslFiles()->rootIndex()), 0);
+    EXPECT_TRUE(p.miDHTMLTabUpFolder()->isEnabled());
+}
+
+TEST_F(SidePanelTest, ClickPreviewsTextFilesAndLeavesThePreviewForOthers) {
+    SidePanel& p = panel();
+    const QString app = installation({"css/", "dhtml/"});
+    scratchFile("app/css/three.css", "h1 { }\r\np { }\nem { }\r\n");
+    scratchFile("app/dhtml/clock.html", "<p>tick</p>\n");
+    scratchFile("app/dhtml/pic.gif", "GIF89a");
+    p.SetUpFolders(app);
+
+    showPage(1);
+    expectListing(p.jslCSSFiles(), {"three.css"});
+    click(p.jslCSSFiles(), "three.css");
+    EXPECT_EQ(p.txtCSSPreview()->toPlainText(), QStringLiteral("h1 { }\np { }\nem { }"));
+    EXPECT_TRUE(p.txtCSSPreview()->isReadOnly());
+
+    showPage(2);
+    expectListing(p.jslDHTMLFiles(), {"clock.html", "pic.gif"});
+    click(p.jslDHTMLFiles(), "clock.html");
+    EXPECT_EQ(p.txtDHTMLPreview()->toPlainText(), QStringLiteral("<p>tick</p>"));
+    click(p.jslDHTMLFiles(), "pic.gif");
+    EXPECT_EQ(p.txtDHTMLPreview()->toPlainText(), QStringLiteral("<p>tick</p>"));
+    EXPECT_EQ(p.txtCSSPreview()->toPlainText(), QStringLiteral("h1 { }\np { }\nem { }"));
+    EXPECT_TRUE(prompts.records.isEmpty());
+    EXPECT_TRUE(docs()->documents().empty());
+}
+
+TEST_F(SidePanelTest, DhtmlUpOneFolderNeverLeavesTheSnippetFolder) {
+    SidePanel& p = panel();
+    const QString app = installation({"dhtml/sub/", "dhtml/sub/menu.html"});
+    p.SetUpFolders(app);
+    showPage(2);
+    ShellList* list = p.jslDHTMLFiles();
+    EXPECT_FALSE(p.miDHTMLTabUpFolder()->isEnabled());
+    expectListing(list, {"sub"});
+    doubleClick(list, "sub");
+    EXPECT_EQ(list->folder(), app + "dhtml" + sep() + "sub" + sep());
+    EXPECT_TRUE(p.miDHTMLTabUpFolder()->isEnabled());
+    expectListing(list, {"menu.html"});
+    p.miDHTMLTabUpFolder()->trigger();
+    EXPECT_EQ(list->folder(), app + "dhtml" + sep());
+    EXPECT_FALSE(p.miDHTMLTabUpFolder()->isEnabled());
+    p.miDHTMLTabUpFolder()->trigger();
+    EXPECT_EQ(list->folder(), app + "dhtml" + sep());
+    EXPECT_TRUE(docs()->documents().empty());
+}
+
+TEST_F(SidePanelTest, DoubleClickOrEnterOpensTheFileAsADocument) {
+    SidePanel& p = panel();
+    const QString folder = installation({"site.css", "page.html"});
+    p.jslFiles()->setFolder(folder);
+    p.cboFileFilter()->setCurrentIndex(0);
+    expectListing(p.jslFiles(), {"page.html", "site.css"});
+    doubleClick(p.jslFiles(), "site.css");
+    ASSERT_EQ(docs()->documents().size(), 1u);
+    EXPECT_EQ(docs()->ActiveDocument()->fileName(), folder + "site.css");
+    EXPECT_TRUE(enabled(FileSave));
+
+    click(p.jslFiles(), "page.html");
+    QTest::keyClick(p.jslFiles(), Qt::Key_Return);
+    ASSERT_EQ(docs()->documents().size(), 2u);
+    EXPECT_EQ(docs()->ActiveDocument()->fileName(), folder + "page.html");
+    EXPECT_TRUE(prompts.records.isEmpty());
+}
+
+TEST_F(SidePanelTest, RightClickNeedsASelectionAndNamesTheFirstSelectedFile) {
+    SidePanel& p = panel();
+    const QString folder = installation({"a.css", "b.css", "c.css"});
+    ShellList* list = p.jslFiles();
+    list->setFolder(folder);
+    expectListing(list, {"a.css", "b.css", "c.css"});
+
+    // No selection: no menu, and the chosen file stays as it was.
+    window->SelectedShellFile = "unchanged";
+    rightClick(list, emptySpace(list));
+    EXPECT_FALSE(p.pumFiles()->isVisible());
+    EXPECT_EQ(window->SelectedShellFile, QStringLiteral("unchanged"));
+
+    click(list, "c.css");
+    click(list, "a.css", Qt::ControlModifier);
+    rightClick(list, pointOf(list, "c.css"));
+    EXPECT_TRUE(p.pumFiles()->isVisible());
+    EXPECT_EQ(window->SelectedShellFile, folder + "a.css");
+    EXPECT_TRUE(enabled(MiscOpenFile));
+    EXPECT_FALSE(enabled(MiscInsertIntoDocument));
+    EXPECT_TRUE(enabled(MiscOpenInAssociated));
+    p.pumFiles()->hide();
+
+    newStyleSheet();
+    rightClick(list, pointOf(list, "a.css"));
+    EXPECT_TRUE(enabled(MiscInsertIntoDocument));
+    p.pumFiles()->hide();
+
+    // Empty space with a selection: the menu shows with nothing to choose.
+    rightClick(list, emptySpace(list));
+    EXPECT_TRUE(p.pumFiles()->isVisible());
+    EXPECT_EQ(window->SelectedShellFile, QString());
+    for (int code : {MiscOpenFile, MiscInsertIntoDocument, MiscOpenInAssociated})
+        EXPECT_FALSE(enabled(code)) << code;
+}
+
+TEST_F(SidePanelTest, CommandsActOnTheSelectedShellFile) {
+    SidePanel& p = panel();
+    const QString path = scratchFile("lib.css", "p { }\n");
+    window->SelectedShellFile = path;
+    EXPECT_FALSE(p.runCommand(TagsNewClass));
+    EXPECT_TRUE(p.runCommand(MiscInsertIntoDocument)); // no document: nothing at all
+    EXPECT_TRUE(prompts.records.isEmpty());
+
+    EXPECT_TRUE(p.runCommand(MiscOpenFile));
+    ASSERT_EQ(docs()->documents().size(), 1u);
+    EXPECT_EQ(docs()->ActiveDocument()->fileName(), path);
+
+    shell.result = ShellLauncher::NoAssociation;
+    EXPECT_TRUE(p.runCommand(MiscOpenInAssociated));
+    ASSERT_EQ(shell.calls.size(), 1);
+    EXPECT_EQ(shell.calls[0].target, path);
+    EXPECT_FALSE(shell.calls[0].program);
+    EXPECT_TRUE(prompts.records.isEmpty()); // a failure shows nothing
+
+    window->SelectedShellFile.clear();
+    for (int code : {MiscOpenFile, MiscOpenInAssociated})
+        p.runCommand(code);
+    EXPECT_EQ(docs()->documents().size(), 1u);
+    EXPECT_EQ(shell.calls.size(), 1);
+}
+
+TEST_F(SidePanelTest, InsertPutsEveryLineWithCrLfAtTheCaret) {
+    SidePanel& p = panel();
+    newStyleSheet();
+    editor()->setDocumentText("abcd");
+    editor()->setSelectionStart(2);
+    EXPECT_TRUE(p.InsertFileIntoDocument(scratchFile("three.css", "one\ntwo\r\nthree")));
+    EXPECT_EQ(editor()->text(), QStringLiteral("abone\r\ntwo\r\nthree\r\ncd"));
+    EXPECT_TRUE(prompts.records.isEmpty());
+
+    editor()->setDocumentText("abcd");
+    editor()->setSelectionStart(1);
+    editor()->setSelectionLength(2);
+    window->SelectedShellFile = scratchFile("tail.txt", "x\r");
+    p.runCommand(MiscInsertIntoDocument);
+    EXPECT_EQ(editor()->text(), QStringLiteral("ax\r\nd"));
+}
+
+TEST_F(SidePanelTest, InsertAsksFirstForAFileThatIsNotText) {
+    SidePanel& p = panel();
+    newStyleSheet();
+    editor()->setDocumentText("ab");
+    const QString gif = scratchFile("logo.gif", "GIF");
+    prompts.buttons.enqueue(QMessageBox::No);
+    EXPECT_FALSE(p.InsertFileIntoDocument(gif));
+    ASSERT_EQ(prompts.messageTexts().size(), 1);
+    EXPECT_EQ(prompts.messageTexts()[0],
+              "The file \"" + gif +
+                  "\" does not appear to be a text based file.\n\nDo you wish to insert this "
+                  "file anyway?");
+    EXPECT_EQ(prompts.records[0].message.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(editor()->text(), QStringLiteral("ab"));
+
+    prompts.buttons.enqueue(QMessageBox::Yes);
+    EXPECT_TRUE(p.InsertFileIntoDocument(gif));
+    EXPECT_EQ(editor()->text(), QStringLiteral("GIF\r\nab"));
+}
+
+TEST_F(SidePanelTest, InsertOfAnUnreadableFileReportsAndChangesNothing) {
+    SidePanel& p = panel();
+    newStyleSheet();
+    editor()->setDocumentText("ab");
+    EXPECT_FALSE(p.InsertFileIntoDocument(scratch.filePath("gone.css")));
+    ASSERT_EQ(prompts.messageTexts().size(), 1);
+    EXPECT_TRUE(prompts.messageTexts()[0].contains("gone.css"));
+    EXPECT_EQ(prompts.records[0].message.icon, QMessageBox::Critical);
+    EXPECT_EQ(editor()->text(), QStringLiteral("ab"));
+    EXPECT_FALSE(editor()->isModified());
+}
+
+TEST_F(SidePanelTest, FolderTreeAndFilesListFollowEachOther) {
+    SidePanel& p = panel();
+    const QString folder = installation({"sub/", "sub/inner.css", "top.css"});
+    auto* tree = p.jstTree();
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_TRUE(model);
+
+    // Choosing a folder in the tree lists it.
+    tree->setCurrentIndex(model->index(QDir::cleanPath(folder)));
+    EXPECT_EQ(p.jslFiles()->folder(), folder);
+    expectListing(p.jslFiles(), {"sub", "top.css"});
+
+    // Entering a folder in the list moves the tree along; Up One Folder comes back.
+    doubleClick(p.jslFiles(), "sub");
+    EXPECT_EQ(p.jslFiles()->folder(), folder + "sub" + sep());
+    EXPECT_EQ(model->filePath(tree->currentIndex()), QDir::cleanPath(folder + "sub"));
+    p.miFilesTabUpFolder()->trigger();
+    EXPECT_EQ(p.jslFiles()->folder(), folder);
+
+    // Refresh reads the disk again and keeps the folder and the filter.
+    scratchFile("app/new.css", "");
+    scratchFile("app/new.txt", "");
+    p.miFilesTabRefresh()->trigger();
+    EXPECT_EQ(p.jslFiles()->folder(), folder);
+    expectListing(p.jslFiles(), {"sub", "new.css", "top.css"});
+    model = qobject_cast<QFileSystemModel*>(tree->model());
+    EXPECT_EQ(model->filePath(tree->currentIndex()), QDir::cleanPath(folder));
+
+    p.miDesktop()->trigger();
+    QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(desktop).isDir())
+        desktop = QDir::homePath();
+    EXPECT_EQ(p.jslFiles()->folder(), AppPaths::withTrailingSeparator(desktop));
+}
