@@ -12,9 +12,9 @@
 #include "documents/RuleInsertion.h"
 #include "documents/SyntaxEditor.h"
 #include "documents/TextFiles.h"
+#include "outside/ShellOpen.h"
 #include "platform/Product.h"
 #include "platform/Prompter.h"
-#include "platform/ShellLauncher.h"
 
 #include <QAction>
 #include <QDir>
@@ -109,7 +109,7 @@ bool SidePanel::runCommand(int code) {
     case Command::MiscOpenInAssociated:
         // The result is not examined: a failure here shows nothing.
         if (!path.isEmpty())
-            shellLauncher().openDocument(path);
+            ShellOpen(path, QString(), QString(), ShellShow::Normal);
         return true;
     default:
         return false;
