@@ -21,6 +21,10 @@ namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr qint64 kLoadChunk = 1 << 20;
+// Past this size the editor stops reporting each insertion and deletion: the editor
+// component's accessibility hook counts characters from the start of the text for
+// every one, which makes typing near the end of a large document crawl.
+constexpr long kLargeDocumentBytes = 4L << 20;
 
 QFont editorFont() {
     const QString courier = QStringLiteral("Courier New");
@@ -111,6 +115,11 @@ int SyntaxEditor::characterOffset(int bytePosition) const {
 }
 
 void SyntaxEditor::markLoaded() {
+    const long length = SendScintilla(SCI_GETLENGTH);
+    unsigned long events = SC_MODEVENTMASKALL;
+    if (length > kLargeDocumentBytes)
+        events &= ~static_cast<unsigned long>(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    SendScintilla(SCI_SETMODEVENTMASK, events);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_GOTOPOS, 0UL);
@@ -148,6 +157,8 @@ bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
     // Stream the bytes straight into the editor's buffer: no whole-file copy and no
     // round trip through QString, so large files open quickly and lean.
     const qint64 size = file.size();
+    // No change events while the text streams in; markLoaded sets them again.
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));

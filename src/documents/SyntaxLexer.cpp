@@ -5,12 +5,11 @@
 #include <QColor>
 #include <QFontDatabase>
 
+#include <array>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <string_view>
 #include <unordered_set>
-#include <vector>
 
 namespace {
 
@@ -127,33 +126,83 @@ struct LexState {
     }
 };
 
+// Scintilla starts every line at state 0 and reports each change. Storing a style sheet's
+// commonest line end, inside a declaration block, as 0 spares most of those changes on the
+// first pass over a large file. The mapping is its own inverse.
+int storedForm(int state, bool styleSheet) {
+    if (!styleSheet)
+        return state;
+    LexState declarations;
+    declarations.context = InCss;
+    declarations.css = Property;
+    return state ^ declarations.encode();
+}
+
 // ---------------------------------------------------------------------------------------
 // Characters and words
 
+enum CharClass : uint8_t {
+    DigitChar = 1,
+    AlphaChar = 2,
+    HighChar = 4, // every byte of a multi-byte character, so a word never splits one
+    SpaceChar = 8,
+    HexChar = 16,
+    UnderscoreChar = 32,
+    HyphenChar = 64,
+    TagPunctChar = 128, // ':' and '.' inside tag names
+};
+
+constexpr std::array<uint8_t, 256> makeCharClasses() {
+    std::array<uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        uint8_t k = 0;
+        if (c >= '0' && c <= '9')
+            k |= DigitChar | HexChar;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            k |= AlphaChar;
+        if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+            k |= HexChar;
+        if (c >= 0x80)
+            k |= HighChar;
+        if (c == ' ' || c == '\t' || c == '\f' || c == '\v')
+            k |= SpaceChar;
+        if (c == '_')
+            k |= UnderscoreChar;
+        if (c == '-')
+            k |= HyphenChar;
+        if (c == ':' || c == '.')
+            k |= TagPunctChar;
+        classes[static_cast<size_t>(c)] = k;
+    }
+    return classes;
+}
+
+constexpr std::array<uint8_t, 256> kCharClasses = makeCharClasses();
+
+bool hasClass(char c, unsigned mask) {
+    return kCharClasses[static_cast<uint8_t>(c)] & mask;
+}
 bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+    return hasClass(c, DigitChar);
 }
 bool isAlpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isHigh(char c) {
-    return static_cast<unsigned char>(c) >= 0x80;
+    return hasClass(c, AlphaChar);
 }
 bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
-}
-// Bytes of a multi-byte character are all >= 0x80, so a word never splits one.
-bool isWordByte(char c) {
-    return isAlpha(c) || isDigit(c) || c == '_' || isHigh(c);
-}
-bool isCssIdentByte(char c) {
-    return isWordByte(c) || c == '-';
-}
-bool isTagNameByte(char c) {
-    return isWordByte(c) || c == '-' || c == ':' || c == '.';
+    return hasClass(c, SpaceChar);
 }
 bool isHexDigit(char c) {
-    return isDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+    return hasClass(c, HexChar);
+}
+bool isWordByte(char c) {
+    return hasClass(c, DigitChar | AlphaChar | HighChar | UnderscoreChar);
+}
+bool isCssIdentByte(char c) {
+    return hasClass(c, DigitChar | AlphaChar | HighChar | UnderscoreChar | HyphenChar);
+}
+bool isTagNameByte(char c) {
+    return hasClass(c,
+                    DigitChar | AlphaChar | HighChar | UnderscoreChar | HyphenChar | TagPunctChar);
 }
 char lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c | 0x20) : c;
@@ -219,6 +268,7 @@ public:
         : m_text(text), m_length(length), m_styles(styles), m_sheet(styleSheet), m_st(state) {}
 
     template <typename LineEnd> void run(LineEnd lineEnd);
+    int state() const { return m_st.encode(); }
 
 private:
     char at(int i) const { return i < m_lineEnd ? m_text[i] : '\0'; }
@@ -250,7 +300,7 @@ private:
     void lexEntity();
     void lexTextNumber();
     void lexTag();
-    void lexAttributeValue(uint8_t quote);
+    void lexAttributeValue(char quote);
     void noteScriptLanguage(int valueEnd);
     void endTag();
     void lexComment();
@@ -489,7 +539,7 @@ void Scanner::noteScriptLanguage(int valueEnd) {
             m_st.vbscript = 1;
 }
 
-void Scanner::lexAttributeValue(uint8_t quote) {
+void Scanner::lexAttributeValue(char quote) {
     int i = m_pos;
     while (i < m_lineEnd && m_text[i] != quote && m_text[i] != '<')
         ++i;
@@ -709,8 +759,7 @@ void Scanner::lexVb() {
 
 void Scanner::lexCss() {
     const char c = m_text[m_pos];
-    const char next = at(m_pos + 1);
-    if (!m_sheet && c == '<' && closesElement("</style")) {
+    if (c == '<' && !m_sheet && closesElement("</style")) {
         m_st = LexState();
         m_st.context = InTag;
         m_st.closing = 1;
@@ -725,27 +774,40 @@ void Scanner::lexCss() {
         return take(skipWhile(m_pos + 1, [](char d) { return d != '*' && d != '<'; }),
                     SyntaxLexer::CssComment);
     }
-    if (isSpace(c))
+    switch (c) {
+    case ' ':
+    case '\t':
         return take(skipWhile(m_pos, isSpace), SyntaxLexer::Default);
-    if (c == '/' && next == '*') {
-        m_st.cssComment = 1;
-        return take(m_pos + 2, SyntaxLexer::CssComment);
-    }
-    // Markup that often wraps a style sheet: "<!-- note -->" on one line is a comment,
-    // a lone "<!--" or "-->" only hides the rules from old browsers.
-    if (startsWith(m_pos, "<!--")) {
-        const std::string_view rest(m_text + m_pos + 4, static_cast<size_t>(m_lineEnd - m_pos - 4));
-        const size_t close = rest.find("-->");
-        return take(close == std::string_view::npos ? m_pos + 4
-                                                    : m_pos + 4 + static_cast<int>(close) + 3,
-                    SyntaxLexer::Comment);
-    }
-    if (startsWith(m_pos, "-->"))
-        return take(m_pos + 3, SyntaxLexer::Comment);
-    if (m_sheet && c == '<' && (isAlpha(next) || next == '/'))
-        return lexStrayTag();
-    if (c == '"' || c == '\'')
+    case '/':
+        if (at(m_pos + 1) == '*') {
+            m_st.cssComment = 1;
+            return take(m_pos + 2, SyntaxLexer::CssComment);
+        }
+        break;
+    case '"':
+    case '\'':
         return lexCssString(c);
+    case '<':
+        // Markup that often wraps a style sheet: "<!-- note -->" on one line is a comment,
+        // a lone "<!--" only hides the rules from old browsers.
+        if (startsWith(m_pos, "<!--")) {
+            const std::string_view rest(m_text + m_pos + 4,
+                                        static_cast<size_t>(m_lineEnd - m_pos - 4));
+            const size_t close = rest.find("-->");
+            return take(close == std::string_view::npos ? m_pos + 4
+                                                        : m_pos + 7 + static_cast<int>(close),
+                        SyntaxLexer::Comment);
+        }
+        if (m_sheet && (isAlpha(at(m_pos + 1)) || at(m_pos + 1) == '/'))
+            return lexStrayTag();
+        break;
+    case '-':
+        if (startsWith(m_pos, "-->"))
+            return take(m_pos + 3, SyntaxLexer::Comment);
+        break;
+    default:
+        break;
+    }
     switch (m_st.css) {
     case Selector:
         return lexSelector(c);
@@ -943,45 +1005,80 @@ QFont SyntaxLexer::font(int style) const {
     return defaultFont(style);
 }
 
+long SyntaxLexer::send(unsigned int message, unsigned long wParam, long lParam) const {
+    return editor()->SendScintilla(message, wParam, lParam);
+}
+
 void SyntaxLexer::styleText(int start, int end) {
-    QsciScintilla* ed = editor();
-    if (!ed)
+    if (!editor())
         return;
-    const long length = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
     end = static_cast<int>(qMin<long>(end, length));
     if (start < 0 || start >= end)
         return;
     // Whole lines only, so every line end gets its state.
-    const long firstLine = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
-    const long from = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
-    const long lastLine = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end - 1);
-    long to = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, lastLine + 1);
+    long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+    long from = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lastLine =
+        send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end - 1));
+    long to =
+        send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastLine + 1));
     if (to <= from || to > length)
         to = length;
-    const int size = static_cast<int>(to - from);
+    int state = line > 0 ? storedForm(static_cast<int>(send(QsciScintillaBase::SCI_GETLINESTATE,
+                                                            static_cast<unsigned long>(line - 1))),
+                                      m_mode == Mode::StyleSheet)
+                         : 0;
 
-    std::unique_ptr<char[]> text(new char[size + 1]);
-    ed->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, from, to, text.get());
-    std::unique_ptr<char[]> styles(new char[size]);
+    // Line states concern only this lexer; a notification for each would cost more than
+    // the lexing on the first pass over a large file.
+    const long mask = send(QsciScintillaBase::SCI_GETMODEVENTMASK);
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK,
+         static_cast<unsigned long>(mask) &
+             ~static_cast<unsigned long>(QsciScintillaBase::SC_MOD_CHANGELINESTATE));
+    // A screenful is one piece; a whole large file goes in pieces of whole lines, so the
+    // buffers stay small and are reused.
+    while (from < to) {
+        long upTo = to;
+        if (to - from > ChunkBytes) {
+            const long cut = send(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                  static_cast<unsigned long>(from + ChunkBytes));
+            upTo = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(cut));
+            if (upTo <= from) // one line longer than a piece: take it whole
+                upTo = send(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                            static_cast<unsigned long>(cut + 1));
+            if (upTo <= from || upTo > to)
+                upTo = to;
+        }
+        state = styleLines(from, upTo, line, state);
+        from = upTo;
+    }
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    if (m_text.capacity() > KeptBytes) { // after a pathologically long line
+        m_text = QByteArray();
+        m_styles = QByteArray();
+    }
+}
+
+int SyntaxLexer::styleLines(long from, long to, long& line, int state) {
+    const int size = static_cast<int>(to - from);
+    m_text.resize(size + 1);
+    m_styles.resize(size);
+    editor()->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, from, to, m_text.data());
 
     const bool sheet = m_mode == Mode::StyleSheet;
-    LexState state =
-        LexState::decode(firstLine > 0 ? static_cast<int>(ed->SendScintilla(
-                                             QsciScintillaBase::SCI_GETLINESTATE, firstLine - 1))
-                                       : 0);
+    LexState initial = LexState::decode(state);
     if (sheet)
-        state.context = InCss;
-    std::vector<int> lineStates;
-    Scanner(text.get(), size, styles.get(), sheet, state).run([&](int s) {
-        lineStates.push_back(s);
-    });
+        initial.context = InCss;
+    Scanner scanner(m_text.constData(), size, m_styles.data(), sheet, initial);
+    m_lineStates.clear();
+    scanner.run([this](int lineState) { m_lineStates.push_back(lineState); });
 
-    ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, from);
-    ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(size),
-                      static_cast<const char*>(styles.get()));
-    // Scintilla compares and only reports the states that changed.
-    for (size_t i = 0; i < lineStates.size(); ++i)
-        ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE,
-                          static_cast<unsigned long>(firstLine + static_cast<long>(i)),
-                          static_cast<long>(lineStates[i]));
+    send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(from));
+    editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(size),
+                            m_styles.constData());
+    for (const int lineState : m_lineStates)
+        send(QsciScintillaBase::SCI_SETLINESTATE, static_cast<unsigned long>(line++),
+             storedForm(lineState, sheet));
+    return scanner.state();
 }

@@ -2,7 +2,10 @@
 
 #include <Qsci/qscilexercustom.h>
 
+#include <QByteArray>
 #include <QFont>
+
+#include <vector>
 
 // Highlighting for the document editor: HTML pages with their tags, attributes,
 // entities, comments, embedded scripts (JavaScript or VBScript), server blocks and
@@ -75,5 +78,18 @@ public:
     void styleText(int start, int end) override;
 
 private:
+    static constexpr long ChunkBytes = 512 * 1024;
+    // Buffers grow to hold a line longer than a piece (a minified sheet) and are kept for
+    // the next keystroke on it, up to this size.
+    static constexpr int KeptBytes = 16 * 1024 * 1024;
+
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    // Styles the whole lines [from, to) that start at `line` in `state`; moves `line` on
+    // and returns the state at `to`.
+    int styleLines(long from, long to, long& line, int state);
+
     Mode m_mode = Mode::Html;
+    QByteArray m_text;
+    QByteArray m_styles;
+    std::vector<int> m_lineStates;
 };

@@ -1,0 +1,93 @@
+// Opening large style sheets in the real editor, highlighting on: load to first paint,
+// and a keystroke at the end of the file. Peak memory is reported as a counter.
+#include "documents/SyntaxEditor.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A realistic style sheet: rules with selectors, several declarations, comments and
+// an @media block now and then, repeated to `bytes`. `minified` puts it on one line.
+QString makeStyleSheet(QTemporaryDir& dir, qint64 bytes, bool minified) {
+    const QString path = dir.filePath(QStringLiteral("sheet-%1-%2.css").arg(bytes).arg(minified));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    const char* nl = minified ? "" : "\n";
+    const char* indent = minified ? "" : "    ";
+    qint64 written = 0;
+    for (int i = 0; written < bytes; ++i) {
+        std::string rule;
+        if (i % 50 == 0)
+            rule += std::string("/* Section ") + std::to_string(i / 50) + " */" + nl;
+        if (i % 97 == 0)
+            rule += std::string("@media (max-width: 600px) {") + nl;
+        rule += ".block-" + std::to_string(i) + " > a:hover, #item" + std::to_string(i) +
+                " .title {" + nl;
+        rule += std::string(indent) + "color: #3a7fc0;" + nl;
+        rule += std::string(indent) + "margin: 0 auto 12px 4%;" + nl;
+        rule += std::string(indent) + "font-family: \"DejaVu Sans\", sans-serif;" + nl;
+        rule += std::string(indent) + "background: url(img/bg" + std::to_string(i % 7) +
+                ".png) no-repeat !important;" + nl;
+        rule += std::string("}") + nl;
+        if (i % 97 == 0)
+            rule += std::string("}") + nl;
+        file.write(rule.data(), static_cast<qint64>(rule.size()));
+        written += static_cast<qint64>(rule.size());
+    }
+    return path;
+}
+
+long peakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+void OpenToFirstPaint(benchmark::State& state) {
+    QTemporaryDir dir;
+    const qint64 bytes = state.range(0) << 20;
+    const QString path = makeStyleSheet(dir, bytes, state.range(1) != 0);
+    for (auto _ : state) {
+        SyntaxEditor editor;
+        editor.setHighlightingFor(path);
+        editor.resize(1000, 800);
+        QString error;
+        if (!editor.loadFromFile(path, &error))
+            state.SkipWithError(error.toUtf8().constData());
+        benchmark::DoNotOptimize(editor.grab());
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peakResidentKiB()) / 1024.0;
+    state.counters["file_MiB"] = static_cast<double>(bytes >> 20);
+}
+BENCHMARK(OpenToFirstPaint)
+    ->Args({5, 0})
+    ->Args({50, 0})
+    ->Args({5, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+void KeystrokeAtTheEnd(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = makeStyleSheet(dir, state.range(0) << 20, false);
+    SyntaxEditor editor;
+    editor.setHighlightingFor(path);
+    editor.resize(1000, 800);
+    editor.loadFromFile(path, nullptr);
+    editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    benchmark::DoNotOptimize(editor.grab()); // styles the whole file once, as a jump would
+    for (auto _ : state) {
+        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
+        benchmark::DoNotOptimize(editor.grab());
+    }
+}
+BENCHMARK(KeystrokeAtTheEnd)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
