@@ -69,8 +69,8 @@ struct CommandInfo {
     const char* name;    // the item's name, used as the QAction's objectName
     const char* caption; // with "&" before the access key
     QKeySequence shortcut;
-    const char* hint;     // nullptr: the caption without "&" and "..."
-    const char* icon;     // freedesktop theme name, or our own "ruleforge-*" icon
+    const char* hint; // nullptr: the caption without "&" and "..."
+    const char* icon; // freedesktop theme name, or our own "ruleforge-*" icon
     bool visible = true;
 };
 

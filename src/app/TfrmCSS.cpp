@@ -5,14 +5,14 @@
 #include "RecentFiles.h"
 #include "WindowPlacement.h"
 
+#include "builders/RunBuilderDialog.h"
 #include "documents/DocumentManager.h"
+#include "documents/RuleInsertion.h"
 #include "documents/SyntaxEditor.h"
 #include "documents/TfrmCSSEdit.h"
-#include "builders/RunBuilderDialog.h"
-#include "documents/RuleInsertion.h"
 #include "outside/OutsideCommands.h"
-#include "sidepanel/SidePanel.h"
 #include "platform/Product.h"
+#include "sidepanel/SidePanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,10 +22,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QSvgRenderer>
-#include <QPainter>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -312,9 +312,9 @@ void TfrmCSS::DispatchCommand(int code, const QString& text) {
 void TfrmCSS::runBuilder(int code) {
     using namespace Command;
     static const QHash<int, BuilderKind> kinds = {
-        {TagsFont, BuilderKind::Font},       {TagsColor, BuilderKind::ColorAndBackground},
+        {TagsFont, BuilderKind::Font},           {TagsColor, BuilderKind::ColorAndBackground},
         {TagsAlignment, BuilderKind::Alignment}, {TagsMargins, BuilderKind::Margins},
-        {TagsPadding, BuilderKind::Padding}, {TagsBorder, BuilderKind::Borders},
+        {TagsPadding, BuilderKind::Padding},     {TagsBorder, BuilderKind::Borders},
     };
     // The dialog's declarations replace the selection of the document active when it
     // closes; with none open there is nothing to write into.

@@ -98,8 +98,8 @@ void TfrmCSS::createMenus() {
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    fill(help, {HelpContents, HelpCSSHelp, HelpMoreHelpInternet, None, HelpContactUs, None,
-                HelpAbout});
+    fill(help,
+         {HelpContents, HelpCSSHelp, HelpMoreHelpInternet, None, HelpContactUs, None, HelpAbout});
 }
 
 namespace {
@@ -138,9 +138,9 @@ void TfrmCSS::createToolBars() {
     openMenu->addAction(action(FileOpen));
     openMenu->addSeparator();
     openMenu->addMenu(m_miFileRecentItems);
-    dropDown(fileBar, listAction(this, QStringLiteral("miFileOpenItems"),
-                                 QStringLiteral("Open Items"), QStringLiteral("Open"),
-                                 "document-open", openMenu));
+    dropDown(fileBar,
+             listAction(this, QStringLiteral("miFileOpenItems"), QStringLiteral("Open Items"),
+                        QStringLiteral("Open"), "document-open", openMenu));
     auto* saveMenu = new QMenu(this);
     saveMenu->addAction(action(FileSave));
     saveMenu->addAction(action(FileSaveAs));
@@ -185,10 +185,10 @@ void TfrmCSS::createToolBars() {
     auto* testMenu = new QMenu(this);
     testMenu->addAction(action(ToolsTestFavorite));
     testMenu->addAction(action(ToolsTestDefault));
-    dropDown(tagsBar, listAction(this, QStringLiteral("miTestInBrowsers"),
-                                 QStringLiteral("Test In Browsers"),
-                                 QStringLiteral("Test in Browser"), "ruleforge-test-in-browsers",
-                                 testMenu));
+    dropDown(tagsBar,
+             listAction(this, QStringLiteral("miTestInBrowsers"),
+                        QStringLiteral("Test In Browsers"), QStringLiteral("Test in Browser"),
+                        "ruleforge-test-in-browsers", testMenu));
     tagsBar->addAction(action(HelpMoreHelpInternet));
     tagsBar->addSeparator();
     auto* spacer = new QWidget(tagsBar);

@@ -33,10 +33,12 @@ void RestoreWindowPlacement(QWidget* window) {
     window->resize(right - left, bottom - top);
     switch (ReadIniInteger(ini, kSection, QStringLiteral("State"), 0)) {
     case 0:
-        window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+        window->setWindowState(window->windowState() &
+                               ~(Qt::WindowMaximized | Qt::WindowMinimized));
         break;
     case 1:
-        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) |
+                               Qt::WindowMaximized);
         break;
     case 2:
         window->setWindowState(window->windowState() | Qt::WindowMinimized);

@@ -11,15 +11,14 @@
 
 namespace {
 
-const char kUsage[] =
-    "Usage: ruleforge [--settings-dir DIR] [FILE...]\n"
-    "\n"
-    "Quillmoor Ruleforge edits style sheets and web pages.\n"
-    "\n"
-    "  FILE                 open each existing file as a document, in order\n"
-    "  --settings-dir DIR   keep the settings files in DIR\n"
-    "  --help               show this text\n"
-    "  --version            show the version\n";
+const char kUsage[] = "Usage: ruleforge [--settings-dir DIR] [FILE...]\n"
+                      "\n"
+                      "Quillmoor Ruleforge edits style sheets and web pages.\n"
+                      "\n"
+                      "  FILE                 open each existing file as a document, in order\n"
+                      "  --settings-dir DIR   keep the settings files in DIR\n"
+                      "  --help               show this text\n"
+                      "  --version            show the version\n";
 
 } // namespace
 

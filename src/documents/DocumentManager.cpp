@@ -148,8 +148,9 @@ int DocumentManager::tabIndexOf(const QString& hint, bool lastFirst) const {
 void DocumentManager::ShowDocument(const QString& displayName) {
     m_window->setUpdatesEnabled(false);
     // One file opened twice shares its name: the first of them is the one shown.
-    const auto match = std::find_if(m_documents.begin(), m_documents.end(),
-                                    [&](TfrmCSSEdit* d) { return d->displayName() == displayName; });
+    const auto match = std::find_if(m_documents.begin(), m_documents.end(), [&](TfrmCSSEdit* d) {
+        return d->displayName() == displayName;
+    });
     if (match != m_documents.end()) {
         m_stack->setCurrentWidget((*match)->pnlEdit());
         const int tab = tabIndexOf(displayName, false);
@@ -250,13 +251,12 @@ void DocumentManager::CloseActiveDocument() {
 
 bool DocumentManager::closeDocument(TfrmCSSEdit* document) {
     if (document->tsmEdit()->isModified()) {
-        const QString question =
-            QStringLiteral("Save changes to %1?").arg(DisplayName(document));
+        const QString question = QStringLiteral("Save changes to %1?").arg(DisplayName(document));
         const auto answer =
             prompter().question(m_window, Product::kName, question,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        const bool goOn = answer == QMessageBox::No ||
-                          (answer == QMessageBox::Yes && SaveDocument(document));
+        const bool goOn =
+            answer == QMessageBox::No || (answer == QMessageBox::Yes && SaveDocument(document));
         if (!goOn) {
             CloseRefused = true;
             return false;

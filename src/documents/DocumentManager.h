@@ -46,12 +46,12 @@ public:
     // Asks `document` to close with its save question; false when it refused.
     bool closeDocument(TfrmCSSEdit* document);
 
-    void openWithDialog();   // command 1002
-    void runQuickStart();    // command 7003
-    bool printActive();      // command 1009
-    void toggleGutter();     // command 7023
+    void openWithDialog();    // command 1002
+    void runQuickStart();     // command 7003
+    bool printActive();       // command 1009
+    void toggleGutter();      // command 7023
     void toggleLineNumbers(); // command 7024
-    void toggleWordWrap();   // command 7025
+    void toggleWordWrap();    // command 7025
 
     // Open documents in the order they were created.
     const std::vector<TfrmCSSEdit*>& documents() const { return m_documents; }

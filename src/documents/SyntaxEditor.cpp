@@ -26,15 +26,6 @@ constexpr qint64 kLoadChunk = 1 << 20;
 // every one, which makes typing near the end of a large document crawl.
 constexpr long kLargeDocumentBytes = 4L << 20;
 
-QFont editorFont() {
-    const QString courier = QStringLiteral("Courier New");
-    QFont font = QFontDatabase::hasFamily(courier)
-                     ? QFont(courier)
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(10);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
 
 // Prints the file name and date above and the page number below every page.
 class DocumentPrinter : public QsciPrinter {
@@ -64,11 +55,12 @@ private:
 
 } // namespace
 
-SyntaxEditor::SyntaxEditor(QWidget* parent) : QsciScintilla(parent), m_lexer(new SyntaxLexer(this)) {
-    const QFont font = editorFont();
+SyntaxEditor::SyntaxEditor(QWidget* parent)
+    : QsciScintilla(parent), m_lexer(new SyntaxLexer(this)) {
+    // The lexer chose the editor's monospace font; margins and text share it.
+    const QFont font = m_lexer->defaultFont();
     setUtf8(true);
     setFont(font);
-    m_lexer->setDefaultFont(font);
     setLexer(m_lexer);
 
     setMarginType(0, NumberMargin);
@@ -102,8 +94,8 @@ int SyntaxEditor::bytePosition(int characterOffset) const {
     const int length = static_cast<int>(SendScintilla(SCI_GETLENGTH));
     if (!isUtf8())
         return qMin(characterOffset, length);
-    const int position =
-        static_cast<int>(SendScintilla(SCI_POSITIONRELATIVE, 0UL, static_cast<long>(characterOffset)));
+    const int position = static_cast<int>(
+        SendScintilla(SCI_POSITIONRELATIVE, 0UL, static_cast<long>(characterOffset)));
     // Scintilla answers 0 for an offset beyond the end.
     return position == 0 ? length : position;
 }
@@ -111,7 +103,8 @@ int SyntaxEditor::bytePosition(int characterOffset) const {
 int SyntaxEditor::characterOffset(int bytePosition) const {
     if (!isUtf8())
         return bytePosition;
-    return static_cast<int>(SendScintilla(SCI_COUNTCHARACTERS, 0UL, static_cast<long>(bytePosition)));
+    return static_cast<int>(
+        SendScintilla(SCI_COUNTCHARACTERS, 0UL, static_cast<long>(bytePosition)));
 }
 
 void SyntaxEditor::markLoaded() {
@@ -306,9 +299,9 @@ void SyntaxEditor::setCaretLine(int line) {
     int currentLine = 0, column = 0;
     getCursorPosition(&currentLine, &column);
     const int target = qBound(0, line - 1, qMax(0, lines() - 1));
-    const int lineLength = static_cast<int>(
-        SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(target)) -
-        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(target)));
+    const int lineLength =
+        static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(target)) -
+                         SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(target)));
     setCursorPosition(target, qMin(column, lineLength));
 }
 

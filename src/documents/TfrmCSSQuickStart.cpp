@@ -18,9 +18,11 @@ TfrmCSSQuickStart::TfrmCSSQuickStart(QWidget* parent) : QDialog(parent) {
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
 
-    auto* styleSheetText = new QLabel(QStringLiteral("Create a new Style Sheet, ready for editing."), this);
+    auto* styleSheetText =
+        new QLabel(QStringLiteral("Create a new Style Sheet, ready for editing."), this);
     auto* blankText = new QLabel(
-        QStringLiteral("Create a new blank document, ready for editing and saving as any file type."),
+        QStringLiteral(
+            "Create a new blank document, ready for editing and saving as any file type."),
         this);
     for (QLabel* label : {styleSheetText, blankText}) {
         label->setWordWrap(true);

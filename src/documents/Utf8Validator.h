@@ -12,7 +12,7 @@ public:
 
 private:
     bool m_valid = true;
-    int m_pending = 0;          // continuation bytes still expected
-    unsigned char m_lead = 0;   // lead byte of the open sequence, for overlong/range checks
+    int m_pending = 0;        // continuation bytes still expected
+    unsigned char m_lead = 0; // lead byte of the open sequence, for overlong/range checks
     bool m_firstContinuation = false;
 };

@@ -40,10 +40,9 @@ QString unquote(const QString& value) {
 }
 
 QString quoteIfNeeded(const QString& value) {
-    const bool edgeBlank =
-        !value.isEmpty() && (value.front().isSpace() || value.back().isSpace());
-    const bool looksQuoted = value.size() >= 2 &&
-                             ((value.front() == u'"' && value.back() == u'"') ||
+    const bool edgeBlank = !value.isEmpty() && (value.front().isSpace() || value.back().isSpace());
+    const bool looksQuoted =
+        value.size() >= 2 && ((value.front() == u'"' && value.back() == u'"') ||
                               (value.front() == u'\'' && value.back() == u'\''));
     return (edgeBlank || looksQuoted) ? u'"' + value + u'"' : value;
 }

@@ -45,8 +45,8 @@ public:
     }
 
     QString openImageFileName(QWidget* parent, const FileRequest& r) override {
-        return ImagePreviewFileDialog::getOpenImageFileName(parent, r.title, startPath(r),
-                                                            r.filter, r.selectedFilter);
+        return ImagePreviewFileDialog::getOpenImageFileName(parent, r.title, startPath(r), r.filter,
+                                                            r.selectedFilter);
     }
 
     QColor colour(QWidget* parent, const QColor& initial, const QString& title) override {

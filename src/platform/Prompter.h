@@ -48,11 +48,10 @@ public:
     // Shorthands for the common boxes.
     void information(QWidget* parent, const QString& title, const QString& text);
     void error(QWidget* parent, const QString& title, const QString& text);
-    QMessageBox::StandardButton question(QWidget* parent, const QString& title,
-                                         const QString& text,
-                                         QMessageBox::StandardButtons buttons,
-                                         QMessageBox::StandardButton defaultButton =
-                                             QMessageBox::NoButton);
+    QMessageBox::StandardButton
+    question(QWidget* parent, const QString& title, const QString& text,
+             QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 };
 
 // The prompter the program uses; tests install a scripted one.

@@ -46,11 +46,11 @@ TEST_F(DocumentsTest, UntitledNumbersAreNeverReused) {
 
 TEST_F(DocumentsTest, TextFileJudgementKeepsItsSubstringRule) {
     const std::pair<const char*, bool> cases[] = {
-        {"site.css", true},   {"a.HTM", true},     {"index.html", true}, {"p.asp", true},
-        {"x.shtml", true},    {"x.phtml", true},   {"r.txt", true},      {"s.cgi", true},
-        {"t.pl", true},       {"notes.c", true},   {"k.h", true},        {"k.s", true},
-        {"k.ht", true},       {"k.as", true},      {"k.tx", true},       {"app.js", false},
-        {"d.xml", false},     {"logo.gif", false}, {"README", false},    {"dir.css/file", false},
+        {"site.css", true}, {"a.HTM", true},     {"index.html", true}, {"p.asp", true},
+        {"x.shtml", true},  {"x.phtml", true},   {"r.txt", true},      {"s.cgi", true},
+        {"t.pl", true},     {"notes.c", true},   {"k.h", true},        {"k.s", true},
+        {"k.ht", true},     {"k.as", true},      {"k.tx", true},       {"app.js", false},
+        {"d.xml", false},   {"logo.gif", false}, {"README", false},    {"dir.css/file", false},
     };
     for (const auto& [name, text] : cases)
         EXPECT_EQ(IsTextFile(name), text) << name;

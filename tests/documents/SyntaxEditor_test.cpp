@@ -36,7 +36,8 @@ TEST(SyntaxEditor, UnchangedDocumentsSaveBackByteForByte) {
         "a {}\r\nb {}\r\n",
         "a {}\nb {}\n",
         "a {}\r\nb {}\nc {}\rd {}",
-        "\xEF\xBB\xBF" "body { font-family: \"Grüße\"; }\n",
+        "\xEF\xBB\xBF"
+        "body { font-family: \"Grüße\"; }\n",
         "content: \"\xC3\xA9t\xC3\xA9\";",
         "content: \"\xE9t\xE9\"; /* Latin-1 */\r\n",
         QByteArray("nul\0inside", 10),

@@ -2,9 +2,9 @@
 
 #include "TestSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,8 +57,9 @@ TEST(IniFile, WriteKeepsOtherSectionsKeysAndComments) {
     ASSERT_TRUE(WriteIniInteger(path, "Position", "Right", 700));
     ASSERT_TRUE(WriteIniString(path, "Browsers", "Favorite", "z"));
     ASSERT_TRUE(WriteIniString(path, "New", "Key", "v"));
-    EXPECT_EQ(readAll(path), QByteArray("; kept\r\n[Browsers]\r\nFavorite=z\r\nOther=y\r\n\r\n"
-                                        "[Position]\r\nLeft=5\r\nRight=700\r\n\r\n[New]\r\nKey=v\r\n"));
+    EXPECT_EQ(readAll(path),
+              QByteArray("; kept\r\n[Browsers]\r\nFavorite=z\r\nOther=y\r\n\r\n"
+                         "[Position]\r\nLeft=5\r\nRight=700\r\n\r\n[New]\r\nKey=v\r\n"));
 }
 
 TEST(IniFile, MissingOrUnreadableFileGivesDefaults) {

@@ -11,7 +11,8 @@
 class ScriptedPrompter : public Prompter {
 public:
     struct Record {
-        QString kind; // "message", "open", "openMany", "save", "folder", "image", "colour", "printer"
+        QString
+            kind; // "message", "open", "openMany", "save", "folder", "image", "colour", "printer"
         Message message;
         FileRequest file;
     };
@@ -20,8 +21,8 @@ public:
     ~ScriptedPrompter() override;
 
     QQueue<QMessageBox::StandardButton> buttons;
-    QQueue<QString> files;          // answers for open, save, folder and image dialogs
-    QQueue<QStringList> fileLists;  // answers for openFileNames
+    QQueue<QString> files;         // answers for open, save, folder and image dialogs
+    QQueue<QStringList> fileLists; // answers for openFileNames
     QQueue<QColor> colours;
     QQueue<bool> printerAnswers;
     QList<Record> records;
