@@ -90,4 +90,21 @@ void KeystrokeAtTheEnd(benchmark::State& state) {
 }
 BENCHMARK(KeystrokeAtTheEnd)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The same keystroke without painting, to tell the editing cost from the drawing cost.
+void InsertOnlyAtTheEnd(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = makeStyleSheet(dir, state.range(0) << 20, false);
+    SyntaxEditor editor;
+    editor.setHighlightingFor(path);
+    editor.resize(1000, 800);
+    editor.loadFromFile(path, nullptr);
+    editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    benchmark::DoNotOptimize(editor.grab());
+    for (auto _ : state) {
+        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
+        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    }
+}
+BENCHMARK(InsertOnlyAtTheEnd)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
