@@ -1,9 +1,9 @@
 #include "BuilderDialog.h"
 
-#include <QGuiApplication>
+#include "platform/DialogPlacement.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 BuilderDialog::BuilderDialog(QWidget* parent, const QString& caption, const QString& okName)
@@ -60,11 +60,5 @@ void BuilderDialog::showEvent(QShowEvent* event) {
     if (m_placed)
         return;
     m_placed = true;
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    CentreOnOwnerScreen(this);
 }

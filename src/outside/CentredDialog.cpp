@@ -1,7 +1,6 @@
 #include "CentredDialog.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "platform/DialogPlacement.h"
 
 CentredDialog::CentredDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -12,11 +11,5 @@ void CentredDialog::showEvent(QShowEvent* event) {
     if (m_placed)
         return;
     m_placed = true;
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    CentreOnOwnerScreen(this);
 }
