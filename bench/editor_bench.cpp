@@ -42,19 +42,35 @@ QString makeStyleSheet(QTemporaryDir& dir, qint64 bytes, bool minified) {
     return path;
 }
 
-long peakResidentKiB() {
+long statusKiB(const char* key) {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const std::string prefix(key);
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(prefix, 0) == 0)
+            return std::stol(line.substr(prefix.size()));
     return 0;
+}
+
+// Starts a new peak: what the process holds now, so the growth a document causes can be
+// told from what Qt and the benchmark itself hold anyway.
+long resetPeakKiB() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return statusKiB("VmRSS:");
 }
 
 void OpenToFirstPaint(benchmark::State& state) {
     QTemporaryDir dir;
     const qint64 bytes = state.range(0) << 20;
     const QString path = makeStyleSheet(dir, bytes, state.range(1) != 0);
+    {
+        // Fonts and the first widget cost the same whatever the file; keep them out.
+        SyntaxEditor warmUp;
+        warmUp.setHighlightingFor(path);
+        warmUp.resize(1000, 800);
+        benchmark::DoNotOptimize(warmUp.grab());
+    }
+    const long baseKiB = resetPeakKiB();
     for (auto _ : state) {
         SyntaxEditor editor;
         editor.setHighlightingFor(path);
@@ -64,8 +80,9 @@ void OpenToFirstPaint(benchmark::State& state) {
             state.SkipWithError(error.toUtf8().constData());
         benchmark::DoNotOptimize(editor.grab());
     }
-    state.counters["peak_MiB"] = static_cast<double>(peakResidentKiB()) / 1024.0;
-    state.counters["file_MiB"] = static_cast<double>(bytes >> 20);
+    const double growthKiB = static_cast<double>(statusKiB("VmHWM:") - baseKiB);
+    state.counters["peak_growth_MiB"] = growthKiB / 1024.0;
+    state.counters["peak_per_file"] = growthKiB * 1024.0 / static_cast<double>(bytes);
 }
 BENCHMARK(OpenToFirstPaint)
     ->Args({5, 0})
@@ -90,6 +107,23 @@ void KeystrokeAtTheEnd(benchmark::State& state) {
 }
 BENCHMARK(KeystrokeAtTheEnd)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// A keystroke on the one line of a minified style sheet, near its start.
+void KeystrokeInMinified(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = makeStyleSheet(dir, state.range(0) << 20, true);
+    SyntaxEditor editor;
+    editor.setHighlightingFor(path);
+    editor.resize(1000, 800);
+    editor.loadFromFile(path, nullptr);
+    editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 100UL);
+    benchmark::DoNotOptimize(editor.grab());
+    for (auto _ : state) {
+        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
+        benchmark::DoNotOptimize(editor.grab());
+    }
+}
+BENCHMARK(KeystrokeInMinified)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The same keystroke without painting, to tell the editing cost from the drawing cost.
 void InsertOnlyAtTheEnd(benchmark::State& state) {
     QTemporaryDir dir;
@@ -102,7 +136,13 @@ void InsertOnlyAtTheEnd(benchmark::State& state) {
     benchmark::DoNotOptimize(editor.grab());
     for (auto _ : state) {
         editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
-        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        // From the caret's line, as a repaint would; from 0 would restyle everything.
+        const long line =
+            editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                 editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE,
+                             editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line),
+                             -1L);
     }
 }
 BENCHMARK(InsertOnlyAtTheEnd)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -5,6 +5,7 @@
 
 #include <Qsci/qsciprinter.h>
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -21,11 +22,23 @@ namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr qint64 kLoadChunk = 1 << 20;
-// Past this size the editor stops reporting each insertion and deletion: the editor
-// component's accessibility hook counts characters from the start of the text for
-// every one, which makes typing near the end of a large document crawl.
-constexpr long kLargeDocumentBytes = 4L << 20;
-
+// Room left after the loaded text, so the first keystrokes in a large document don't
+// have to move the whole text and its styles into a bigger buffer.
+constexpr qint64 kTypingRoom = 1 << 20;
+// The editor component turns every insertion and deletion notification into an
+// accessibility event whose offset it finds by counting characters from the start of
+// the text, so each keystroke costs time in proportion to the file. Notifications are
+// only sent when one of the change's flags is in the event mask, so these are all the
+// flags that can travel with a text change.
+constexpr unsigned long kTextChangeEvents =
+    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
+    QsciScintillaBase::SC_PERFORMED_USER | QsciScintillaBase::SC_PERFORMED_UNDO |
+    QsciScintillaBase::SC_PERFORMED_REDO | QsciScintillaBase::SC_MULTISTEPUNDOREDO |
+    QsciScintillaBase::SC_LASTSTEPINUNDOREDO | QsciScintillaBase::SC_MULTILINEUNDOREDO |
+    QsciScintillaBase::SC_STARTACTION;
+// With an assistive client listening, text changes are reported up to this size, where
+// the count still takes a few milliseconds.
+constexpr long kAccessibleEditingBytes = 1L << 20;
 
 // Prints the file name and date above and the page number below every page.
 class DocumentPrinter : public QsciPrinter {
@@ -86,6 +99,12 @@ SyntaxEditor::SyntaxEditor(QWidget* parent)
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setCaretLineVisible(false);
     setAcceptDrops(true);
+    applyChangeEventMask();
+    QAccessible::installActivationObserver(this);
+}
+
+SyntaxEditor::~SyntaxEditor() {
+    QAccessible::removeActivationObserver(this);
 }
 
 int SyntaxEditor::bytePosition(int characterOffset) const {
@@ -108,14 +127,26 @@ int SyntaxEditor::characterOffset(int bytePosition) const {
 }
 
 void SyntaxEditor::markLoaded() {
-    const long length = SendScintilla(SCI_GETLENGTH);
-    unsigned long events = SC_MODEVENTMASKALL;
-    if (length > kLargeDocumentBytes)
-        events &= ~static_cast<unsigned long>(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
-    SendScintilla(SCI_SETMODEVENTMASK, events);
+    applyChangeEventMask();
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
-    SendScintilla(SCI_GOTOPOS, 0UL);
+    // Caret and view to the start without asking for the caret's place on screen: that
+    // would lay out the first line before it is styled, which for a minified file means
+    // measuring megabytes of unbroken text.
+    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    SendScintilla(SCI_SETXOFFSET, 0UL);
+}
+
+void SyntaxEditor::applyChangeEventMask() {
+    unsigned long events = SC_MODEVENTMASKALL;
+    if (!QAccessible::isActive() || SendScintilla(SCI_GETLENGTH) > kAccessibleEditingBytes)
+        events &= ~kTextChangeEvents;
+    SendScintilla(SCI_SETMODEVENTMASK, events);
+}
+
+void SyntaxEditor::accessibilityActiveChanged(bool) {
+    applyChangeEventMask();
 }
 
 void SyntaxEditor::adoptLineEnds() {
@@ -154,7 +185,7 @@ bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + kTypingRoom));
     Utf8Validator validator;
     QByteArray chunk;
     bool first = true;

@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
 #include <QStringList>
 
 class SyntaxLexer;
@@ -10,12 +11,13 @@ class SyntaxLexer;
 // uses, with offsets and lengths counted in characters, and it owns the document's
 // bytes: encoding (UTF-8, else Latin-1), byte order mark and line ends are kept as
 // found, so an unchanged document saves back byte for byte.
-class SyntaxEditor : public QsciScintilla {
+class SyntaxEditor : public QsciScintilla, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     static constexpr int StandardGutterWidth = 34;
 
     explicit SyntaxEditor(QWidget* parent = nullptr);
+    ~SyntaxEditor() override;
 
     // Replaces the text with the file's bytes. On failure the editor is unchanged and
     // `error` says why.
@@ -79,6 +81,9 @@ private:
     int bytePosition(int characterOffset) const;
     int characterOffset(int bytePosition) const;
     void markLoaded();
+    // Text-change notifications go out only while an assistive client can use them.
+    void applyChangeEventMask();
+    void accessibilityActiveChanged(bool active) override;
     void adoptLineEnds();
 
     SyntaxLexer* m_lexer;

@@ -91,3 +91,24 @@ TEST(SyntaxEditor, NewLinesFollowTheFilesLineEnds) {
     ASSERT_TRUE(editor.loadFromFile(path, nullptr));
     EXPECT_EQ(editor.eolMode(), QsciScintilla::EolWindows);
 }
+
+TEST(SyntaxEditor, LoadingAnotherFileShowsItFromTheStart) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.css");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    for (int i = 0; i < 500; ++i)
+        file.write(QByteArray("p.rule") + QByteArray::number(i) + " { margin: 0; }\n");
+    file.close();
+    SyntaxEditor editor;
+    editor.resize(400, 300);
+    ASSERT_TRUE(editor.loadFromFile(path, nullptr));
+    editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    ASSERT_GT(editor.firstVisibleLine(), 0);
+
+    ASSERT_TRUE(editor.loadFromFile(path, nullptr));
+    EXPECT_EQ(editor.firstVisibleLine(), 0);
+    EXPECT_EQ(editor.selectionStart(), 0);
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_FALSE(editor.isUndoAvailable());
+}
