@@ -1,5 +1,6 @@
 #include "SyntaxEditor.h"
 
+#include "RichTextCopy.h"
 #include "SyntaxLexer.h"
 #include "Utf8Validator.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -39,6 +41,9 @@ constexpr unsigned long kTextChangeEvents =
 // With an assistive client listening, text changes are reported up to this size, where
 // the count still takes a few milliseconds.
 constexpr long kAccessibleEditingBytes = 1L << 20;
+// Larger selections are copied as plain text only: the platform's selection buffer takes
+// a copy on every change of selection, and that must stay quick.
+constexpr long kRichCopyBytes = 1L << 20;
 
 // Prints the file name and date above and the page number below every page.
 class DocumentPrinter : public QsciPrinter {
@@ -168,6 +173,52 @@ void SyntaxEditor::adoptLineEnds() {
 #else
     setEolMode(EolUnix);
 #endif
+}
+
+QMimeData* SyntaxEditor::toMimeData(const QByteArray& text, bool rectangular) const {
+    QMimeData* data = QsciScintilla::toMimeData(text, rectangular);
+    if (rectangular || SendScintilla(SCI_GETSELECTIONS) != 1)
+        return data;
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    // Only when the text handed over is the selection, whose styles are known.
+    if (end - start == text.size() && text.size() <= kRichCopyBytes && !text.isEmpty())
+        data->setData(rtfMimeType(), rangeAsRtf(start, end));
+    return data;
+}
+
+QByteArray SyntaxEditor::rangeAsRtf(long start, long end) const {
+    const long styledTo = SendScintilla(SCI_GETENDSTYLED);
+    if (styledTo < end)
+        SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(styledTo), end);
+    const auto* text = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    const bool utf8 = isUtf8();
+    QVector<RtfRun> runs;
+    long runStart = start;
+    while (runStart < end) {
+        const int style = static_cast<int>(SendScintilla(SCI_GETSTYLEAT, runStart));
+        long runEnd = runStart + 1;
+        // A run ends where the style changes, never inside a UTF-8 sequence.
+        while (runEnd < end &&
+               ((utf8 && (static_cast<uchar>(text[runEnd - start]) & 0xC0) == 0x80) ||
+                SendScintilla(SCI_GETSTYLEAT, runEnd) == style))
+            ++runEnd;
+        const char* bytes = text + (runStart - start);
+        const auto size = static_cast<qsizetype>(runEnd - runStart);
+        RtfLook look;
+        look.foreground = m_lexer->color(style);
+        look.background = m_lexer->paper(style);
+        const QFont font = m_lexer->font(style);
+        look.bold = font.bold();
+        look.italic = font.italic();
+        runs.append(
+            {look, utf8 ? QString::fromUtf8(bytes, size) : QString::fromLatin1(bytes, size)});
+        runStart = runEnd;
+    }
+    const QFont font = m_lexer->defaultFont();
+    // The family actually used: a generic name like "monospace" means nothing on paper.
+    return rtfDocument(runs, QFontInfo(font).family(), font.pointSize());
 }
 
 bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {

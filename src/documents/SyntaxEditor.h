@@ -69,6 +69,8 @@ signals:
     void filesDropped(const QStringList& paths, const QPoint& point);
 
 protected:
+    // Copies and drags carry the selection as Rich Text too, highlighting included.
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -81,6 +83,7 @@ private:
     int bytePosition(int characterOffset) const;
     int characterOffset(int bytePosition) const;
     void markLoaded();
+    QByteArray rangeAsRtf(long start, long end) const;
     // Text-change notifications go out only while an assistive client can use them.
     void applyChangeEventMask();
     void accessibilityActiveChanged(bool active) override;
