@@ -20,6 +20,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <cstring>
+
 namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -41,6 +43,32 @@ constexpr unsigned long kTextChangeEvents =
 // With an assistive client listening, text changes are reported up to this size, where
 // the count still takes a few milliseconds.
 constexpr long kAccessibleEditingBytes = 1L << 20;
+// A line longer than this (a minified style sheet, say) is laid out whole on every
+// edit. A position cache big enough to hold every distinct word of it turns most of that
+// re-measuring into look-ups; documents with ordinary lines keep the small default.
+constexpr long kLongLineBytes = 64L << 10;
+constexpr unsigned long kLongLinePositionCache = 1UL << 18;
+constexpr unsigned long kDefaultPositionCache = 1024;
+
+bool hasLineLongerThan(const char* text, long length, long limit) {
+    long start = 0;
+    while (start < length) {
+        const auto* newline =
+            static_cast<const char*>(std::memchr(text + start, '\n', length - start));
+        const long end = newline ? newline - text : length;
+        // Lines ended by a carriage return alone hide inside a long stretch without '\n'.
+        for (long from = start; end - start > limit && from < end;) {
+            const auto* cr = static_cast<const char*>(std::memchr(text + from, '\r', end - from));
+            const long to = cr ? cr - text : end;
+            if (to - from > limit)
+                return true;
+            from = to + 1;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
 // Larger selections are copied as plain text only: the platform's selection buffer takes
 // a copy on every change of selection, and that must stay quick.
 constexpr long kRichCopyBytes = 1L << 20;
@@ -133,6 +161,9 @@ int SyntaxEditor::characterOffset(int bytePosition) const {
 
 void SyntaxEditor::markLoaded() {
     applyChangeEventMask();
+    const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    const bool longLines = hasLineLongerThan(text, SendScintilla(SCI_GETLENGTH), kLongLineBytes);
+    SendScintilla(SCI_SETPOSITIONCACHE, longLines ? kLongLinePositionCache : kDefaultPositionCache);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     // Caret and view to the start without asking for the caret's place on screen: that

@@ -112,3 +112,28 @@ TEST(SyntaxEditor, LoadingAnotherFileShowsItFromTheStart) {
     EXPECT_FALSE(editor.isModified());
     EXPECT_FALSE(editor.isUndoAvailable());
 }
+
+TEST(SyntaxEditor, OnlyDocumentsWithVeryLongLinesGetTheLargeLayoutCache) {
+    const QString word = QStringLiteral("a{b:c}"); // 6 characters
+    const struct {
+        QString separator;
+        int wordsPerLine;
+        int lines;
+        bool large;
+    } cases[] = {
+        {"\n", 20000, 1, true}, // one 120 KB line: a minified style sheet
+        // 120 KB in short lines, whichever line end they use
+        {"\n", 100, 200, false},
+        {"\r\n", 100, 200, false},
+        {"\r", 100, 200, false},
+    };
+    for (const auto& c : cases) {
+        QString text;
+        for (int line = 0; line < c.lines; ++line)
+            text += word.repeated(c.wordsPerLine) + c.separator;
+        SyntaxEditor editor;
+        editor.setDocumentText(text);
+        EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETPOSITIONCACHE) > 1024, c.large)
+            << c.wordsPerLine << " words per line";
+    }
+}
