@@ -27,8 +27,11 @@ namespace {
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr qint64 kLoadChunk = 1 << 20;
 // Room left after the loaded text, so the first keystrokes in a large document don't
-// have to move the whole text and its styles into a bigger buffer.
-constexpr qint64 kTypingRoom = 1 << 20;
+// have to move the whole text and its styles into a bigger buffer. A sixteenth of the
+// file, within bounds, keeps the room small beside the file.
+qint64 typingRoom(qint64 size) {
+    return qBound(qint64(64) << 10, size / 16, qint64(1) << 20);
+}
 // The editor component turns every insertion and deletion notification into an
 // accessibility event whose offset it finds by counting characters from the start of
 // the text, so each keystroke costs time in proportion to the file. Notifications are
@@ -267,7 +270,7 @@ bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + kTypingRoom));
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + typingRoom(size)));
     Utf8Validator validator;
     QByteArray chunk;
     bool first = true;
