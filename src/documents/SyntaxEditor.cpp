@@ -72,6 +72,9 @@ bool hasLineLongerThan(const char* text, long length, long limit) {
     return false;
 }
 
+// Space beside the widest number in the gutter.
+constexpr int kGutterPadding = 8;
+
 // Larger selections are copied as plain text only: the platform's selection buffer takes
 // a copy on every change of selection, and that must stay quick.
 constexpr long kRichCopyBytes = 1L << 20;
@@ -137,6 +140,8 @@ SyntaxEditor::SyntaxEditor(QWidget* parent)
     setAcceptDrops(true);
     applyChangeEventMask();
     QAccessible::installActivationObserver(this);
+    // Counting digits is cheap, and measuring happens only when their number changes.
+    connect(this, &QsciScintilla::textChanged, this, &SyntaxEditor::fitGutter);
 }
 
 SyntaxEditor::~SyntaxEditor() {
@@ -175,6 +180,7 @@ void SyntaxEditor::markLoaded() {
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
+    fitGutter();
 }
 
 void SyntaxEditor::applyChangeEventMask() {
@@ -386,13 +392,32 @@ void SyntaxEditor::blockUnindent() {
 }
 
 int SyntaxEditor::gutterWidth() const {
-    return marginWidth(0);
+    return m_gutterWidth;
 }
 
 void SyntaxEditor::setGutterWidth(int width) {
     if (width > 0 && width < StandardGutterWidth)
         return;
-    setMarginWidth(0, qMax(0, width));
+    m_gutterWidth = qMax(0, width);
+    fitGutter();
+}
+
+void SyntaxEditor::fitGutter() {
+    // A document with more lines than the gutter has room for widens it instead of
+    // cutting off the numbers' leading digits.
+    int shown = m_gutterWidth;
+    if (shown > 0 && marginLineNumbers(0)) {
+        const int digits = static_cast<int>(QString::number(lines()).size());
+        if (digits != m_gutterDigits) {
+            m_gutterDigits = digits;
+            m_numbersWidth = static_cast<int>(SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER,
+                                                            QByteArray(digits, '9').constData())) +
+                             kGutterPadding;
+        }
+        shown = qMax(shown, m_numbersWidth);
+    }
+    if (shown != marginWidth(0))
+        setMarginWidth(0, shown);
 }
 
 bool SyntaxEditor::lineNumbersShown() const {
@@ -401,6 +426,7 @@ bool SyntaxEditor::lineNumbersShown() const {
 
 void SyntaxEditor::setLineNumbersShown(bool shown) {
     setMarginLineNumbers(0, shown);
+    fitGutter();
 }
 
 bool SyntaxEditor::wordWrap() const {
@@ -450,12 +476,12 @@ bool SyntaxEditor::printDocument(QPrinter* target) {
     // Line numbers are printed from the number margin, so make sure it is there.
     const bool numbers = lineNumbersShown();
     const int width = gutterWidth();
+    m_gutterWidth = StandardGutterWidth;
     setLineNumbersShown(true);
-    setMarginWidth(0, StandardGutterWidth);
     SendScintilla(SCI_SETPRINTCOLOURMODE, static_cast<unsigned long>(SC_PRINT_BLACKONWHITE));
     const int pages = printer->printRange(this);
+    m_gutterWidth = width;
     setLineNumbersShown(numbers);
-    setMarginWidth(0, width);
     return pages >= 0;
 }
 

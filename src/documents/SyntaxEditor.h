@@ -83,6 +83,7 @@ private:
     int bytePosition(int characterOffset) const;
     int characterOffset(int bytePosition) const;
     void markLoaded();
+    void fitGutter();
     QByteArray rangeAsRtf(long start, long end) const;
     // Text-change notifications go out only while an assistive client can use them.
     void applyChangeEventMask();
@@ -92,6 +93,9 @@ private:
     SyntaxLexer* m_lexer;
     bool m_byteOrderMark = false;
     QString m_printTitle;
+    int m_gutterWidth = StandardGutterWidth;
+    int m_gutterDigits = 0;
+    int m_numbersWidth = 0;
 };
 
 // The local files among dropped data, in order.

@@ -137,3 +137,22 @@ TEST(SyntaxEditor, OnlyDocumentsWithVeryLongLinesGetTheLargeLayoutCache) {
             << c.wordsPerLine << " words per line";
     }
 }
+
+TEST(SyntaxEditor, TheGutterWidensForLineNumbersThatWouldNotFit) {
+    SyntaxEditor editor;
+    editor.setDocumentText(QStringLiteral("p {}\n").repeated(20));
+    EXPECT_EQ(editor.marginWidth(0), 34);
+
+    editor.setDocumentText(QStringLiteral("p {}\n").repeated(1200000));
+    EXPECT_EQ(editor.gutterWidth(), 34); // what the toggle sees stays the standard width
+    const int sevenDigits = static_cast<int>(editor.SendScintilla(
+        QsciScintillaBase::SCI_TEXTWIDTH, QsciScintillaBase::STYLE_LINENUMBER, "1200001"));
+    EXPECT_GT(editor.marginWidth(0), sevenDigits);
+
+    editor.setGutterWidth(0);
+    EXPECT_EQ(editor.marginWidth(0), 0);
+    editor.setGutterWidth(34);
+    EXPECT_GT(editor.marginWidth(0), sevenDigits);
+    editor.setDocumentText(QStringLiteral("p {}"));
+    EXPECT_EQ(editor.marginWidth(0), 34);
+}
