@@ -13,7 +13,36 @@
 #include <QTest>
 #include <QUrl>
 
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 using namespace Command;
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// Root writes into read-only folders regardless, and CI runs as root. For the guard's
+// life this thread gives up that override, so folder permissions hold as for a user.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &m_header, reduced);
+    }
+    ~WithoutPermissionOverride() { syscall(SYS_capset, &m_header, m_saved); }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+};
+#endif
+
+} // namespace
 
 using DocumentsTest = MainWindowTest;
 
@@ -195,6 +224,28 @@ TEST_F(DocumentsTest, QuickStartOffersBothKindsOfDocument) {
     window->DispatchCommand(MiscQuickStart);
     EXPECT_EQ(docs()->documents().size(), 2u);
     setDialogRunner(previous);
+}
+
+TEST_F(DocumentsTest, SavingIntoAReadOnlyFolderReportsAndKeepsTheOldFile) {
+#ifdef Q_OS_LINUX
+    QDir(scratch.path()).mkdir("locked");
+    const QString path = scratchFile("locked/sheet.css", "p { color: red; }");
+    docs()->OpenDocument(path, true);
+    editor()->replaceSelection(QStringLiteral("h1 {} "));
+    QFile::setPermissions(scratch.filePath("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        WithoutPermissionOverride asAUser;
+        window->DispatchCommand(FileSave);
+    }
+    QFile::setPermissions(scratch.filePath("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(prompts.messageTexts().size(), 1);
+    EXPECT_TRUE(prompts.messageTexts()[0].contains("sheet.css"));
+    EXPECT_EQ(fileBytes(path), QByteArray("p { color: red; }"));
+    EXPECT_EQ(QDir(scratch.filePath("locked")).entryList(QDir::Files), QStringList{"sheet.css"});
+    EXPECT_TRUE(editor()->isModified()); // the edit is still there to save elsewhere
+#endif
 }
 
 TEST_F(DocumentsTest, FailedSaveReportsAndKeepsTheOldFile) {
