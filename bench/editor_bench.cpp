@@ -2,7 +2,10 @@
 // and a keystroke at the end of the file. Peak memory is reported as a counter.
 #include "documents/SyntaxEditor.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -126,6 +129,23 @@ void KeystrokeInMinified(benchmark::State& state) {
     }
 }
 BENCHMARK(KeystrokeInMinified)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Copying a 256 KB selection, the largest that is also offered as Rich Text. The platform's
+// selection buffer takes such a copy whenever a selection changes.
+void CopyRichSelection(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = makeStyleSheet(dir, 2 << 20, false);
+    SyntaxEditor editor;
+    editor.setHighlightingFor(path);
+    editor.loadFromFile(path, nullptr);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, (256L << 10) - 1);
+    for (auto _ : state)
+        editor.copy();
+    state.counters["rtf_MiB"] =
+        static_cast<double>(QApplication::clipboard()->mimeData()->data("text/rtf").size()) /
+        (1 << 20);
+}
+BENCHMARK(CopyRichSelection)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same keystroke without painting, to tell the editing cost from the drawing cost.
 void InsertOnlyAtTheEnd(benchmark::State& state) {

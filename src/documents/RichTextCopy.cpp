@@ -51,28 +51,38 @@ void appendText(QByteArray& out, const QString& text) {
 
 } // namespace
 
-QByteArray rtfDocument(const QVector<RtfRun>& runs, const QString& fontFamily, int pointSize) {
-    QVector<QRgb> colours;
-    QByteArray body;
-    for (const RtfRun& run : runs) {
-        if (run.text.isEmpty())
-            continue;
-        body += "\\cf" + QByteArray::number(colourIndex(colours, run.look.foreground));
-        body += "\\highlight" + QByteArray::number(colourIndex(colours, run.look.background));
-        body += run.look.bold ? "\\b" : "\\b0";
-        body += run.look.italic ? "\\i " : "\\i0 ";
-        appendText(body, run.text);
-    }
+void RtfWriter::append(const RtfLook& look, const QString& text) {
+    if (text.isEmpty())
+        return;
+    const int foreground = colourIndex(m_colours, look.foreground);
+    const int background = colourIndex(m_colours, look.background);
+    QByteArray switches;
+    if (foreground != m_foreground)
+        switches += "\\cf" + QByteArray::number(foreground);
+    if (background != m_background)
+        switches += "\\highlight" + QByteArray::number(background);
+    if (look.bold != m_bold)
+        switches += look.bold ? "\\b" : "\\b0";
+    if (look.italic != m_italic)
+        switches += look.italic ? "\\i" : "\\i0";
+    if (!switches.isEmpty())
+        m_body += switches + ' ';
+    m_foreground = foreground;
+    m_background = background;
+    m_bold = look.bold;
+    m_italic = look.italic;
+    appendText(m_body, text);
+}
 
-    QByteArray out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern ";
+QByteArray RtfWriter::document(const QString& fontFamily, int pointSize) const {
     QByteArray family;
     appendText(family, fontFamily);
-    out += family + ";}}\n{\\colortbl;";
-    for (const QRgb rgb : colours)
+    QByteArray out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern " + family + ";}}\n{\\colortbl;";
+    for (const QRgb rgb : m_colours)
         out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" +
                QByteArray::number(qGreen(rgb)) + "\\blue" + QByteArray::number(qBlue(rgb)) + ';';
     out += "}\n\\f0\\fs" + QByteArray::number(qMax(1, pointSize) * 2) + ' ';
-    out += body;
+    out += m_body;
     out += "}\n";
     return out;
 }

@@ -13,16 +13,24 @@ struct RtfLook {
     bool italic = false;
 };
 
-// A stretch of copied text in one style.
-struct RtfRun {
-    RtfLook look;
-    QString text;
-};
+// Builds a Rich Text document from stretches of text and their looks, so copied code
+// keeps its highlighting when pasted into a word processor or mail. Line ends of any
+// kind become paragraph breaks; characters outside ASCII become Unicode escapes.
+class RtfWriter {
+public:
+    void append(const RtfLook& look, const QString& text);
+    // The whole document, set in the given font.
+    QByteArray document(const QString& fontFamily, int pointSize) const;
 
-// Writes the runs as a Rich Text document in the given font, so copied code keeps its
-// highlighting when pasted into a word processor or mail. Line ends of any kind become
-// paragraph breaks; characters outside ASCII are written as Unicode escapes.
-QByteArray rtfDocument(const QVector<RtfRun>& runs, const QString& fontFamily, int pointSize);
+private:
+    QVector<QRgb> m_colours;
+    QByteArray m_body;
+    // Only what changes from one stretch to the next is written.
+    int m_foreground = -1;
+    int m_background = -1;
+    bool m_bold = false;
+    bool m_italic = false;
+};
 
 // The clipboard format under which this platform's programs look for Rich Text.
 QString rtfMimeType();

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -77,7 +78,7 @@ constexpr int kGutterPadding = 8;
 
 // Larger selections are copied as plain text only: the platform's selection buffer takes
 // a copy on every change of selection, and that must stay quick.
-constexpr long kRichCopyBytes = 1L << 20;
+constexpr long kRichCopyBytes = 256L << 10;
 
 // Prints the file name and date above and the page number below every page.
 class DocumentPrinter : public QsciPrinter {
@@ -231,34 +232,39 @@ QByteArray SyntaxEditor::rangeAsRtf(long start, long end) const {
     const long styledTo = SendScintilla(SCI_GETENDSTYLED);
     if (styledTo < end)
         SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(styledTo), end);
-    const auto* text = reinterpret_cast<const char*>(
-        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    // Characters and their styles in pairs, fetched in one call rather than one per byte.
+    QByteArray styled(static_cast<qsizetype>(2 * (end - start) + 2), '\0');
+    SendScintilla(SCI_GETSTYLEDTEXT, static_cast<int>(start), static_cast<int>(end), styled.data());
+    const auto byteAt = [&](long i) { return styled[static_cast<qsizetype>(2 * i)]; };
+    const auto styleAt = [&](long i) {
+        return static_cast<uchar>(styled[static_cast<qsizetype>(2 * i + 1)]);
+    };
     const bool utf8 = isUtf8();
-    QVector<RtfRun> runs;
-    long runStart = start;
-    while (runStart < end) {
-        const int style = static_cast<int>(SendScintilla(SCI_GETSTYLEAT, runStart));
+    const long length = end - start;
+    RtfWriter writer;
+    QHash<int, RtfLook> looks; // asking the lexer builds a font each time
+    QByteArray bytes;
+    for (long runStart = 0; runStart < length;) {
+        const int style = styleAt(runStart);
         long runEnd = runStart + 1;
         // A run ends where the style changes, never inside a UTF-8 sequence.
-        while (runEnd < end &&
-               ((utf8 && (static_cast<uchar>(text[runEnd - start]) & 0xC0) == 0x80) ||
-                SendScintilla(SCI_GETSTYLEAT, runEnd) == style))
+        while (runEnd < length && ((utf8 && (static_cast<uchar>(byteAt(runEnd)) & 0xC0) == 0x80) ||
+                                   styleAt(runEnd) == style))
             ++runEnd;
-        const char* bytes = text + (runStart - start);
-        const auto size = static_cast<qsizetype>(runEnd - runStart);
-        RtfLook look;
-        look.foreground = m_lexer->color(style);
-        look.background = m_lexer->paper(style);
-        const QFont font = m_lexer->font(style);
-        look.bold = font.bold();
-        look.italic = font.italic();
-        runs.append(
-            {look, utf8 ? QString::fromUtf8(bytes, size) : QString::fromLatin1(bytes, size)});
+        bytes.clear();
+        for (long i = runStart; i < runEnd; ++i)
+            bytes += byteAt(i);
+        if (!looks.contains(style)) {
+            const QFont font = m_lexer->font(style);
+            looks.insert(
+                style, {m_lexer->color(style), m_lexer->paper(style), font.bold(), font.italic()});
+        }
+        writer.append(looks[style], utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes));
         runStart = runEnd;
     }
     const QFont font = m_lexer->defaultFont();
     // The family actually used: a generic name like "monospace" means nothing on paper.
-    return rtfDocument(runs, QFontInfo(font).family(), font.pointSize());
+    return writer.document(QFontInfo(font).family(), font.pointSize());
 }
 
 bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {

@@ -34,25 +34,27 @@ TEST(RichTextCopy, TextIsEscapedAndLineEndsBecomeParagraphs) {
          "ab"},
     };
     for (const auto& c : cases) {
-        const QByteArray rtf = rtfDocument({{look(qRgb(0, 0, 0)), c.text}}, "Mono", 10);
+        RtfWriter writer;
+        writer.append(look(qRgb(0, 0, 0)), c.text);
+        const QByteArray rtf = writer.document("Mono", 10);
         EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
         EXPECT_TRUE(rtf.endsWith("}\n"));
-        EXPECT_EQ(bodyOf(rtf), "\\cf1\\highlight2\\b0\\i0 " + c.body + "}\n")
-            << c.text.toStdString();
+        EXPECT_EQ(bodyOf(rtf), "\\cf1\\highlight2 " + c.body + "}\n") << c.text.toStdString();
     }
 }
 
 TEST(RichTextCopy, EachColourIsListedOnceAndLooksSwitchPerRun) {
-    const QByteArray rtf = rtfDocument({{look(qRgb(0, 0, 128), true), "p"},
-                                        {look(qRgb(0, 0, 0)), " { "},
-                                        {look(qRgb(0, 0, 128), false, true), "x"}},
-                                       "Courier New", 11);
+    RtfWriter writer;
+    writer.append(look(qRgb(0, 0, 128), true), "p");
+    writer.append(look(qRgb(0, 0, 0)), " { ");
+    writer.append(look(qRgb(0, 0, 0)), "");
+    writer.append(look(qRgb(0, 0, 128), false, true), "x");
+    const QByteArray rtf = writer.document("Courier New", 11);
     EXPECT_TRUE(rtf.contains("{\\fonttbl{\\f0\\fmodern Courier New;}}"));
     EXPECT_TRUE(rtf.contains("{\\colortbl;\\red0\\green0\\blue128;\\red255\\green255\\blue255;"
                              "\\red0\\green0\\blue0;}"));
     EXPECT_TRUE(rtf.contains("\\f0\\fs22 "));
-    EXPECT_EQ(bodyOf(rtf), "\\cf1\\highlight2\\b\\i0 p\\cf3\\highlight2\\b0\\i0  \\{ "
-                           "\\cf1\\highlight2\\b0\\i x}\n");
+    EXPECT_EQ(bodyOf(rtf), "\\cf1\\highlight2\\b p\\cf3\\b0  \\{ \\cf1\\i x}\n");
 }
 
 TEST(RichTextCopy, CopyingASelectionOffersPlainAndRichText) {
