@@ -1,10 +1,6 @@
 #include "CSSMarginsForm.h"
 
-#include "BuilderWidgets.h"
-
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace {
 
@@ -25,7 +21,7 @@ LengthRowNames row(const QString& side, const QString& group, const QString& cap
 
 TfrmCSSMargins::TfrmCSSMargins(QWidget* parent)
     : BuilderDialog(parent, QStringLiteral("CSS Margins"), QStringLiteral("btnOk")) {
-    const LengthRowNames rows[] = {
+    const QList<LengthRowNames> rows = {
         row("Left", "grpLeftMargin", "&Left Margin", true, "margin-left"),
         row("Right", "grpRightMargin", "&Right Margin", true, "margin-right"),
         row("Top", "grpTopMargin", "&Top Margin", false, "margin-top"),
@@ -33,17 +29,7 @@ TfrmCSSMargins::TfrmCSSMargins(QWidget* parent)
         row("Width", "grpMarginWidth", "&Width", true, "width"),
         row("Height", "grpMarginHeight", "&Height", false, "height"),
     };
-    auto* body = new QVBoxLayout;
-    QList<QGridLayout*> grids;
-    for (const LengthRowNames& names : rows) {
-        m_rows.push_back(std::make_unique<LengthRow>(this, names));
-        LengthRow* r = m_rows.back().get();
-        r->onChange(this, [r] { r->UpdateRowControls(); });
-        body->addWidget(r->group);
-        grids << r->grid;
-    }
-    AlignGridColumns(grids);
-    setBody(body);
+    setBody(m_rows.build(this, rows));
     FormCreate();
 }
 
@@ -55,7 +41,6 @@ void TfrmCSSMargins::FormCreate() {
 
 void TfrmCSSMargins::BuildDeclarations() {
     Declarations.clear();
-    for (const auto& r : m_rows)
-        if (r->checked())
-            AddDeclaration(r->property, r->value());
+    for (const auto& [property, value] : m_rows.declarations())
+        AddDeclaration(property, value);
 }

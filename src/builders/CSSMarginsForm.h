@@ -3,9 +3,6 @@
 #include "BuilderDialog.h"
 #include "LengthRow.h"
 
-#include <memory>
-#include <vector>
-
 // Margins for the four sides of a box, then width and height, each row switched on by
 // its check box and given as a length, a percentage or (Left, Right, Width) "auto".
 class TfrmCSSMargins : public BuilderDialog {
@@ -19,6 +16,5 @@ public:
 private:
     void FormCreate();
 
-    // Left, Right, Top, Bottom, Width, Height: also the order of the declarations.
-    std::vector<std::unique_ptr<LengthRow>> m_rows;
+    LengthRowColumn m_rows; // also the order of the declarations
 };

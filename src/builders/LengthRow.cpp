@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 LengthRow::LengthRow(QWidget* parent, const LengthRowNames& names) : property(names.property) {
     group = new QGroupBox(parent);
@@ -61,4 +62,26 @@ void LengthRow::onChange(QObject* context, const std::function<void()>& handler)
     for (QRadioButton* radio : {optAuto, optAbs, optPercent})
         if (radio)
             QObject::connect(radio, &QRadioButton::toggled, context, handler);
+}
+
+QVBoxLayout* LengthRowColumn::build(QWidget* parent, const QList<LengthRowNames>& rows) {
+    auto* column = new QVBoxLayout;
+    QList<QGridLayout*> grids;
+    for (const LengthRowNames& names : rows) {
+        m_rows.push_back(std::make_unique<LengthRow>(parent, names));
+        LengthRow* row = m_rows.back().get();
+        row->onChange(parent, [row] { row->UpdateRowControls(); });
+        column->addWidget(row->group);
+        grids << row->grid;
+    }
+    AlignGridColumns(grids);
+    return column;
+}
+
+QList<QPair<QString, QString>> LengthRowColumn::declarations() const {
+    QList<QPair<QString, QString>> result;
+    for (const auto& row : m_rows)
+        if (row->checked())
+            result.append({row->property, row->value()});
+    return result;
 }

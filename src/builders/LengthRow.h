@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QObject;
+class QVBoxLayout;
 class QRadioButton;
 class QWidget;
 class UnboundedSpinBox;
@@ -54,4 +59,17 @@ public:
     UnboundedSpinBox* spin;
     QLabel* unit;
     QGridLayout* grid;
+};
+
+// The rows of the margins or padding dialog, one under the other with their columns
+// lined up, each keeping its own controls up to date.
+class LengthRowColumn {
+public:
+    // Builds the rows in `parent`, in order, and returns the layout that shows them.
+    QVBoxLayout* build(QWidget* parent, const QList<LengthRowNames>& rows);
+    // Property and value of each checked row, in row order.
+    QList<QPair<QString, QString>> declarations() const;
+
+private:
+    std::vector<std::unique_ptr<LengthRow>> m_rows;
 };
