@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -97,36 +98,41 @@ BENCHMARK(OpenToFirstPaint)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
-void KeystrokeAtTheEnd(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString path = makeStyleSheet(dir, state.range(0) << 20, false);
-    SyntaxEditor editor;
-    editor.setHighlightingFor(path);
-    editor.resize(1000, 800);
-    editor.loadFromFile(path, nullptr);
-    editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-    benchmark::DoNotOptimize(editor.grab()); // styles the whole file once, as a jump would
+// An editor showing a generated style sheet, painted once with the caret at `caret`;
+// kEnd puts it at the end, which styles the whole file once, as a jump would.
+constexpr long kEnd = -1;
+std::unique_ptr<SyntaxEditor> openSheet(QTemporaryDir& dir, qint64 bytes, bool minified,
+                                        long caret) {
+    const QString path = makeStyleSheet(dir, bytes, minified);
+    auto editor = std::make_unique<SyntaxEditor>();
+    editor->setHighlightingFor(path);
+    editor->resize(1000, 800);
+    editor->loadFromFile(path, nullptr);
+    if (caret == kEnd)
+        editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    else
+        editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(caret));
+    benchmark::DoNotOptimize(editor->grab());
+    return editor;
+}
+
+void typeAndPaint(benchmark::State& state, SyntaxEditor& editor) {
     for (auto _ : state) {
         editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
         benchmark::DoNotOptimize(editor.grab());
     }
+}
+
+void KeystrokeAtTheEnd(benchmark::State& state) {
+    QTemporaryDir dir;
+    typeAndPaint(state, *openSheet(dir, state.range(0) << 20, false, kEnd));
 }
 BENCHMARK(KeystrokeAtTheEnd)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A keystroke on the one line of a minified style sheet, near its start.
 void KeystrokeInMinified(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = makeStyleSheet(dir, state.range(0) << 20, true);
-    SyntaxEditor editor;
-    editor.setHighlightingFor(path);
-    editor.resize(1000, 800);
-    editor.loadFromFile(path, nullptr);
-    editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 100UL);
-    benchmark::DoNotOptimize(editor.grab());
-    for (auto _ : state) {
-        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
-        benchmark::DoNotOptimize(editor.grab());
-    }
+    typeAndPaint(state, *openSheet(dir, state.range(0) << 20, true, 100));
 }
 BENCHMARK(KeystrokeInMinified)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -134,13 +140,10 @@ BENCHMARK(KeystrokeInMinified)->Arg(5)->Unit(benchmark::kMillisecond)->Iteration
 // selection buffer takes such a copy whenever a selection changes.
 void CopyRichSelection(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = makeStyleSheet(dir, 2 << 20, false);
-    SyntaxEditor editor;
-    editor.setHighlightingFor(path);
-    editor.loadFromFile(path, nullptr);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, (256L << 10) - 1);
+    const auto editor = openSheet(dir, 2 << 20, false, 0);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, (256L << 10) - 1);
     for (auto _ : state)
-        editor.copy();
+        editor->copy();
     state.counters["rtf_MiB"] =
         static_cast<double>(QApplication::clipboard()->mimeData()->data("text/rtf").size()) /
         (1 << 20);
@@ -150,22 +153,16 @@ BENCHMARK(CopyRichSelection)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The same keystroke without painting, to tell the editing cost from the drawing cost.
 void InsertOnlyAtTheEnd(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = makeStyleSheet(dir, state.range(0) << 20, false);
-    SyntaxEditor editor;
-    editor.setHighlightingFor(path);
-    editor.resize(1000, 800);
-    editor.loadFromFile(path, nullptr);
-    editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-    benchmark::DoNotOptimize(editor.grab());
+    const auto editor = openSheet(dir, state.range(0) << 20, false, kEnd);
     for (auto _ : state) {
-        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
+        editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
         // From the caret's line, as a repaint would; from 0 would restyle everything.
         const long line =
-            editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
-                                 editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
-        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE,
-                             editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line),
-                             -1L);
+            editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                  editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+        editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE,
+                              editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line),
+                              -1L);
     }
 }
 BENCHMARK(InsertOnlyAtTheEnd)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);

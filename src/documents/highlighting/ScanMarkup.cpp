@@ -161,6 +161,14 @@ bool Scanner::closesElement(std::string_view lowerTag) const {
            !isTagNameByte(at(m_pos + static_cast<int>(lowerTag.size())));
 }
 
+void Scanner::closeElement(TagKind kind, std::string_view lowerTag) {
+    m_st = LexState();
+    m_st.context = InTag;
+    m_st.closing = 1;
+    m_st.tagKind = kind;
+    take(m_pos + static_cast<int>(lowerTag.size()), SyntaxLexer::Tag);
+}
+
 void Scanner::lexComment() {
     if (startsWith(m_pos, "-->")) {
         m_st.context = Text;

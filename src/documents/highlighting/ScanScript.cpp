@@ -7,13 +7,8 @@
 namespace highlighting {
 
 void Scanner::lexScript() {
-    if (m_text[m_pos] == '<' && closesElement("</script")) {
-        m_st = LexState();
-        m_st.context = InTag;
-        m_st.closing = 1;
-        m_st.tagKind = ScriptTag;
-        return take(m_pos + 8, SyntaxLexer::Tag);
-    }
+    if (m_text[m_pos] == '<' && closesElement("</script"))
+        return closeElement(ScriptTag, "</script");
     switch (m_st.script) {
     case BlockComment:
         if (startsWith(m_pos, "*/")) {

@@ -8,13 +8,8 @@ namespace highlighting {
 
 void Scanner::lexCss() {
     const char c = m_text[m_pos];
-    if (c == '<' && !m_sheet && closesElement("</style")) {
-        m_st = LexState();
-        m_st.context = InTag;
-        m_st.closing = 1;
-        m_st.tagKind = StyleTag;
-        return take(m_pos + 7, SyntaxLexer::Tag);
-    }
+    if (c == '<' && !m_sheet && closesElement("</style"))
+        return closeElement(StyleTag, "</style");
     if (m_st.cssComment) {
         if (startsWith(m_pos, "*/")) {
             m_st.cssComment = 0;

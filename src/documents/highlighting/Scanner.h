@@ -47,6 +47,8 @@ private:
     inline int lineEndStyle() const;
     inline void step();
     bool closesElement(std::string_view lowerTag) const;
+    // Leaves a script or style block: styles its closing tag's name and goes on in the tag.
+    void closeElement(TagKind kind, std::string_view lowerTag);
 
     void lexText();
     void lexMarkupOpen();
