@@ -11,8 +11,11 @@ HexBox::HexBox(QWidget* parent) : QLineEdit(parent) {
     // Wide enough for six digits in the application's font.
     setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("DDDDDD")) + 16);
     // A masked edit's text() drops the blanks; the displayed text keeps all six positions.
-    connect(this, &QLineEdit::textEdited, this,
-            [this] { emit colorEdited(ReadHtmlColor(displayText())); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_editing = true;
+        emit colorEdited(ReadHtmlColor(displayText()));
+        m_editing = false;
+    });
 }
 
 TColor HexBox::color() const {
@@ -20,11 +23,12 @@ TColor HexBox::color() const {
 }
 
 void HexBox::setColor(TColor color) {
-    if (displayText() == ColorToBareHex(color) || (hasFocus() && this->color() == color))
+    // While the user types, the colour read from the box comes back: the blanks stay.
+    if (displayText() == ColorToBareHex(color) || (m_editing && this->color() == color))
         return;
     const int cursor = cursorPosition();
     setText(ColorToBareHex(color));
-    if (hasFocus())
+    if (m_editing)
         setCursorPosition(cursor);
 }
 

@@ -29,4 +29,6 @@ protected:
 
 private:
     static bool isTyping(const QKeyEvent* event);
+
+    bool m_editing = false; // a change of the user's own is being announced
 };
