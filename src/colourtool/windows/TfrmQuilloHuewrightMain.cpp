@@ -159,6 +159,7 @@ QWidget* TfrmQuilloHuewrightMain::createCentre() {
     layout->setSpacing(4);
     m_pages = new QTabWidget(centre);
     m_pages->setObjectName(QStringLiteral("pcMain"));
+    m_pages->setAccessibleName(QStringLiteral("Color pages"));
     auto* wheelPage = new QWidget;
     wheelPage->setObjectName(QStringLiteral("tsColorWheel"));
     auto* wheelLayout = new QVBoxLayout(wheelPage);

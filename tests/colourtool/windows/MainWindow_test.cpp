@@ -12,6 +12,8 @@
 #include "colourtool/windows/widgets/PaletteStrip.h"
 #include "colourtool/windows/widgets/WheelView.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -292,6 +294,34 @@ TEST_F(MainWindowTest, ClosingKeepsTheBaseColourForTheNextStart) {
     EXPECT_EQ(HuewrightSettings()->LastSelectedBaseColor, Hex("#3A7FC0"));
     create();
     EXPECT_EQ(session().BaseColor(), Hex("#3A7FC0"));
+}
+
+} // namespace
+
+namespace {
+
+// Every control a person can reach carries a name that assistive technology can read.
+TEST_F(MainWindowTest, EveryFocusableControlHasAnAccessibleName) {
+    for (bool advanced : {false, true}) {
+        toolSettings().UseAdvancedControls = advanced;
+        window->ChooseBasePanel();
+        for (int page = 0; page < window->pages()->count(); ++page) {
+            window->pages()->setCurrentIndex(page);
+            QStringList unnamed;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(window.get()) || w->focusPolicy() == Qt::NoFocus)
+                    continue;
+                // A spin box's own text field is part of the spin box, named with it.
+                if (qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                    continue;
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+                if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+                    unnamed << QStringLiteral("%1 (%2)").arg(w->objectName(),
+                                                             w->metaObject()->className());
+            }
+            EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u' ').toStdString();
+        }
+    }
 }
 
 } // namespace

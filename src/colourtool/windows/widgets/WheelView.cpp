@@ -107,6 +107,7 @@ void WheelView::paintEvent(QPaintEvent* event) {
 void WheelView::mousePressEvent(QMouseEvent* event) {
     m_dragColor = clNone;
     m_dragged = false;
+    m_afterDoubleClick = false;
     if (m_session.Busy())
         return;
     const TColor c = colorAt(event->position().toPoint());
