@@ -245,6 +245,11 @@ void TfrmQuilloHuewrightMain::connectControls() {
                 [this, swatch](const QPoint& at) { m_basePopup->popup(swatch->mapToGlobal(at)); });
     }
     connect(m_wheel, &WheelView::clicked, this, setBase);
+    connectPointerControls();
+}
+
+void TfrmQuilloHuewrightMain::connectPointerControls() {
+    HuewrightSession* s = m_session.get();
     connect(m_wheel, &WheelView::doubleClicked, this, [s](TColor c) { s->AddToScheme(c); });
     connect(m_wheel, &WheelView::copyMenuRequested, this,
             [this](TColor, const QPoint& at) { m_wheelCopyMenu->popup(at); });

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class AdvancedBasePanel;
 class ColorPickerPage;
@@ -93,11 +94,17 @@ private:
     QWidget* createCentre();
     void connectSession();
     void connectControls();
+    // The wheel, the scheme list, the pop-ups and the colour shown under the pointer.
+    void connectPointerControls();
     void connectCommandButtons();
     void restorePlacement();
     // Menus, toolbar and pop-ups.
     void createActions();
     void createMenus();
+    void createSubmenus();
+    QMenu* newMenu(const QString& caption, const QString& name);
+    // Adds the items of `codes`: None is a separator, negative codes the shared submenus.
+    void fillMenu(QMenu* menu, const std::vector<int>& codes);
     void createToolBar();
     void createPopups();
     void createDisplayKeys();
@@ -109,6 +116,7 @@ private:
     void FormClose();
     // Commands.
     void runCommand(int code, const QString& text);
+    void runHelpCommand(int code);
     bool runSchemeCommand(int code);
     void renameEntry();
     void deleteEntries();
@@ -119,6 +127,8 @@ private:
     void toggleDisplay(int key);
     void showBaseColor(TColor color);
     int selectedEntry() const;
+    // The colour of the one selected entry, clNone otherwise.
+    TColor selectedColor() const;
 
     HuewrightStart m_start;
     std::unique_ptr<HuewrightSession> m_session;

@@ -77,8 +77,53 @@ void TfrmQuilloHuewrightMain::DispatchCommand(int code, const QString& senderNam
     UpdateCommandStates();
 }
 
+namespace {
+
+// The commands that are one step of the session.
+const QHash<int, void (HuewrightSession::*)()>& sessionCommands() {
+    static const QHash<int, void (HuewrightSession::*)()> table = {
+        {Undo, &HuewrightSession::Undo},
+        {Redo, &HuewrightSession::Redo},
+        {MakeWebsafe, &HuewrightSession::MakeWebSafe},
+        {SatInc, &HuewrightSession::Saturate},
+        {SatDec, &HuewrightSession::Desaturate},
+        {LumInc, &HuewrightSession::Lighten},
+        {LumDec, &HuewrightSession::Darken},
+        {Random, &HuewrightSession::RandomColor},
+        {WebSafeSnapTo, &HuewrightSession::ToggleSnap},
+        {HistoryClear, &HuewrightSession::ClearHistory},
+    };
+    return table;
+}
+
+// The secondary windows: each command has one entry function, given the session.
+const QHash<int, void (*)(HuewrightSession&, QWidget*)>& secondaryWindows() {
+    static const QHash<int, void (*)(HuewrightSession&, QWidget*)> table = {
+        {Import, &RunImport},
+        {Export, &RunExport},
+        {PrintPreview, &RunPrintPreview},
+        {Print, &RunPrint},
+        {ScreenCapture, &RunScreenCapture},
+        {PhotoColors, &ShowPhotoPalette},
+        {ColorMixer, &ShowColorMixer},
+        {PagePreview, &ShowPagePreview},
+        {Options, &RunOptions},
+    };
+    return table;
+}
+
+} // namespace
+
 void TfrmQuilloHuewrightMain::runCommand(int code, const QString& text) {
     HuewrightSession& s = *m_session;
+    if (const auto step = sessionCommands().value(code)) {
+        (s.*step)();
+        return;
+    }
+    if (const auto open = secondaryWindows().value(code)) {
+        open(s, this);
+        return;
+    }
     switch (code) {
     case New:
         m_files.New();
@@ -90,28 +135,8 @@ void TfrmQuilloHuewrightMain::runCommand(int code, const QString& text) {
         m_files.Open(text);
         break;
     case Save:
-        m_files.Save(false);
-        break;
     case SaveAs:
-        m_files.Save(true);
-        break;
-    case Import:
-        RunImport(s, this);
-        break;
-    case Export:
-        RunExport(s, this);
-        break;
-    case PrintPreview:
-        RunPrintPreview(s, this);
-        break;
-    case Print:
-        RunPrint(s, this);
-        break;
-    case Undo:
-        s.Undo();
-        break;
-    case Redo:
-        s.Redo();
+        m_files.Save(code == SaveAs);
         break;
     case CopyValue:
         copyToClipboard(text);
@@ -125,62 +150,24 @@ void TfrmQuilloHuewrightMain::runCommand(int code, const QString& text) {
     case EditBaseColor:
         editBaseColor();
         break;
-    case MakeWebsafe:
-        s.MakeWebSafe();
-        break;
-    case SatInc:
-        s.Saturate();
-        break;
-    case SatDec:
-        s.Desaturate();
-        break;
-    case LumInc:
-        s.Lighten();
-        break;
-    case LumDec:
-        s.Darken();
-        break;
-    case Random:
-        s.RandomColor();
-        break;
-    case WebSafeSnapTo:
-        s.ToggleSnap();
-        break;
-    case ScreenCapture:
-        RunScreenCapture(s, this);
-        break;
-    case PhotoColors:
-        ShowPhotoPalette(s, this);
-        break;
-    case ColorMixer:
-        ShowColorMixer(s, this);
-        break;
-    case PagePreview:
-        ShowPagePreview(s, this);
-        break;
-    case HistoryClear:
-        s.ClearHistory();
-        break;
-    case Options:
-        RunOptions(s, this);
-        break;
-    case HelpContents:
-        OpenWithAssociatedProgram(QDir::toNativeSeparators(AppPaths::applicationFolder() +
-                                                           QStringLiteral("help/huewright.html")),
-                                  this, kShellErrorCaption);
-        break;
-    case HelpOnline:
-        OpenWithAssociatedProgram(HuewrightProduct::kOnlineHelpUrl, this, kShellErrorCaption);
-        break;
-    case About:
-        ShowHuewrightAbout(this);
-        break;
     case SetAsBaseColor:
         s.SetBaseColor(StoredTextToColor(text));
         break;
     default:
+        runHelpCommand(code);
         break;
     }
+}
+
+void TfrmQuilloHuewrightMain::runHelpCommand(int code) {
+    if (code == HelpContents)
+        OpenWithAssociatedProgram(QDir::toNativeSeparators(AppPaths::applicationFolder() +
+                                                           QStringLiteral("help/huewright.html")),
+                                  this, kShellErrorCaption);
+    else if (code == HelpOnline)
+        OpenWithAssociatedProgram(HuewrightProduct::kOnlineHelpUrl, this, kShellErrorCaption);
+    else if (code == About)
+        ShowHuewrightAbout(this);
 }
 
 // The scheme list's commands act only while their buttons are enabled, whichever way
@@ -228,6 +215,11 @@ bool TfrmQuilloHuewrightMain::runSchemeCommand(int code) {
 int TfrmQuilloHuewrightMain::selectedEntry() const {
     const QList<int> rows = m_schemePanel->list()->selectedRows();
     return rows.size() == 1 ? rows.first() : -1;
+}
+
+TColor TfrmQuilloHuewrightMain::selectedColor() const {
+    const int row = selectedEntry();
+    return row < 0 ? clNone : m_session->Entry(row).color;
 }
 
 void TfrmQuilloHuewrightMain::UpdateCommandStates() {

@@ -49,68 +49,79 @@ QMenu* TfrmQuilloHuewrightMain::menu(const QString& name) const {
     return findChild<QMenu*>(name);
 }
 
+namespace {
+// Places of the submenus in a list of codes, beside None for a separator.
+constexpr int kRecentMenu = -1;
+constexpr int kCopyBaseMenu = -2;
+constexpr int kSchemeCopyMenu = -3;
+} // namespace
+
+void TfrmQuilloHuewrightMain::fillMenu(QMenu* menu, const std::vector<int>& codes) {
+    for (int code : codes) {
+        if (code == None)
+            menu->addSeparator();
+        else if (code == kRecentMenu)
+            menu->addMenu(m_recentMenu);
+        else if (code == kCopyBaseMenu)
+            menu->addMenu(m_copyBaseMenu);
+        else if (code == kSchemeCopyMenu)
+            menu->addMenu(m_schemeCopyMenu);
+        else
+            menu->addAction(action(code));
+    }
+}
+
+QMenu* TfrmQuilloHuewrightMain::newMenu(const QString& caption, const QString& name) {
+    auto* menu = new QMenu(caption, this);
+    menu->setObjectName(name);
+    return menu;
+}
+
+void TfrmQuilloHuewrightMain::createSubmenus() {
+    m_recentMenu = newMenu(QStringLiteral("Recent &Files"), QStringLiteral("miRecentFiles"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TfrmQuilloHuewrightMain::BuildRecentMenu);
+    m_copyBaseMenu = newMenu(QStringLiteral("&Copy Base Color"), QStringLiteral("miCopyBaseColor"));
+    connect(m_copyBaseMenu, &QMenu::aboutToShow, this,
+            [this] { BuildCopyMenu(m_copyBaseMenu, m_session->BaseColor(), *m_session); });
+    m_schemeCopyMenu =
+        newMenu(QStringLiteral("&Copy Color"), QStringLiteral("miSchemeCopyContext"));
+    connect(m_schemeCopyMenu, &QMenu::aboutToShow, this,
+            [this] { BuildCopyMenu(m_schemeCopyMenu, selectedColor(), *m_session); });
+}
+
 void TfrmQuilloHuewrightMain::createMenus() {
-    const auto fill = [this](QMenu* menu, std::initializer_list<int> codes) {
-        for (int code : codes) {
-            if (code == None)
-                menu->addSeparator();
-            else
-                menu->addAction(action(code));
-        }
-    };
-    const auto submenu = [this](const QString& caption, const QString& name) {
-        auto* sub = new QMenu(caption, this);
-        sub->setObjectName(name);
-        return sub;
+    createSubmenus();
+    const struct {
+        const char* caption;
+        const char* name;
+        std::vector<int> codes;
+    } menus[] = {
+        {"&File",
+         "mnuFile",
+         {New, Open, kRecentMenu, None, Save, SaveAs, None, Import, Export, None, PrintPreview,
+          Print, None, Exit}},
+        {"&Edit",
+         "mnuEdit",
+         {Undo, Redo, None, kCopyBaseMenu, None, AddToScheme, None, EditBaseColor}},
+        {"&Adjust",
+         "mnuAdjust",
+         {MakeWebsafe, None, WebSafeSnapTo, None, LumInc, LumDec, SatInc, SatDec, None, Random}},
+        {"&Scheme",
+         "mnuScheme",
+         {kSchemeCopyMenu, None, SchemeWebsafe, None, EditColor, SchemeRename, SchemeDelete, None,
+          SchemeSetAsBase, None, SelectAll}},
+        {"&Tools",
+         "mnuTools",
+         {ScreenCapture, PhotoColors, ColorMixer, PagePreview, None, HistoryClear, None, Options}},
+        {"&Help", "mnuHelp", {HelpContents, HelpOnline, None, About}},
     };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mnuMain"));
-
-    m_recentMenu = submenu(QStringLiteral("Recent &Files"), QStringLiteral("miRecentFiles"));
-    connect(m_recentMenu, &QMenu::aboutToShow, this, &TfrmQuilloHuewrightMain::BuildRecentMenu);
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    fill(file, {New, Open});
-    file->addMenu(m_recentMenu);
-    file->addSeparator();
-    fill(file, {Save, SaveAs, None, Import, Export, None, PrintPreview, Print, None, Exit});
-
-    m_copyBaseMenu = submenu(QStringLiteral("&Copy Base Color"), QStringLiteral("miCopyBaseColor"));
-    connect(m_copyBaseMenu, &QMenu::aboutToShow, this,
-            [this] { BuildCopyMenu(m_copyBaseMenu, m_session->BaseColor(), *m_session); });
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    fill(edit, {Undo, Redo, None});
-    edit->addMenu(m_copyBaseMenu);
-    fill(edit, {None, AddToScheme, None, EditBaseColor});
-
-    QMenu* adjust = bar->addMenu(QStringLiteral("&Adjust"));
-    adjust->setObjectName(QStringLiteral("mnuAdjust"));
-    fill(adjust,
-         {MakeWebsafe, None, WebSafeSnapTo, None, LumInc, LumDec, SatInc, SatDec, None, Random});
-
-    m_schemeCopyMenu =
-        submenu(QStringLiteral("&Copy Color"), QStringLiteral("miSchemeCopyContext"));
-    connect(m_schemeCopyMenu, &QMenu::aboutToShow, this, [this] {
-        const int row = selectedEntry();
-        BuildCopyMenu(m_schemeCopyMenu, row < 0 ? clNone : m_session->Entry(row).color, *m_session);
-    });
-    QMenu* scheme = bar->addMenu(QStringLiteral("&Scheme"));
-    scheme->setObjectName(QStringLiteral("mnuScheme"));
-    scheme->addMenu(m_schemeCopyMenu);
-    scheme->addSeparator();
-    fill(scheme, {SchemeWebsafe, None, EditColor, SchemeRename, SchemeDelete, None, SchemeSetAsBase,
-                  None, SelectAll});
-
-    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    fill(tools,
-         {ScreenCapture, PhotoColors, ColorMixer, PagePreview, None, HistoryClear, None, Options});
-
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    fill(help, {HelpContents, HelpOnline, None, About});
-
+    for (const auto& m : menus) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(m.caption));
+        menu->setObjectName(QString::fromLatin1(m.name));
+        fillMenu(menu, m.codes);
+    }
     // The list's own keys, F2 and Del, belong to the list.
     m_schemePanel->list()->addAction(action(SchemeRename));
     m_schemePanel->list()->addAction(action(SchemeDelete));
@@ -149,42 +160,18 @@ void TfrmQuilloHuewrightMain::createToolBar() {
 }
 
 void TfrmQuilloHuewrightMain::createPopups() {
-    const auto popup = [this](const QString& name) {
-        auto* menu = new QMenu(this);
-        menu->setObjectName(name);
-        return menu;
-    };
-    m_schemePopup = popup(QStringLiteral("pmScheme"));
-    m_schemePopup->addMenu(m_schemeCopyMenu);
-    m_schemePopup->addSeparator();
-    for (int code : {SchemeWebsafe, None, EditColor, SchemeRename, SchemeDelete, None, SelectAll,
-                     None, SchemeSetAsBase}) {
-        if (code == None)
-            m_schemePopup->addSeparator();
-        else
-            m_schemePopup->addAction(action(code));
-    }
-
-    m_basePopup = popup(QStringLiteral("pmBaseColor"));
-    for (int code : {MakeWebsafe, None, LumInc, LumDec, SatInc, SatDec, None, Random, None}) {
-        if (code == None)
-            m_basePopup->addSeparator();
-        else
-            m_basePopup->addAction(action(code));
-    }
-    m_basePopup->addMenu(m_copyBaseMenu);
-    m_basePopup->addAction(action(AddToScheme));
-    m_basePopup->addAction(action(EditBaseColor));
-
-    m_wheelCopyMenu = popup(QStringLiteral("pmWheelCopy"));
+    m_schemePopup = newMenu(QString(), QStringLiteral("pmScheme"));
+    fillMenu(m_schemePopup, {kSchemeCopyMenu, None, SchemeWebsafe, None, EditColor, SchemeRename,
+                             SchemeDelete, None, SelectAll, None, SchemeSetAsBase});
+    m_basePopup = newMenu(QString(), QStringLiteral("pmBaseColor"));
+    fillMenu(m_basePopup, {MakeWebsafe, None, LumInc, LumDec, SatInc, SatDec, None, Random, None,
+                           kCopyBaseMenu, AddToScheme, EditBaseColor});
+    m_wheelCopyMenu = newMenu(QString(), QStringLiteral("pmWheelCopy"));
     connect(m_wheelCopyMenu, &QMenu::aboutToShow, this,
             [this] { BuildCopyMenu(m_wheelCopyMenu, m_wheel->clickedColor(), *m_session); });
-
     QMenu* copyItems = m_schemePanel->copyMenu();
-    connect(copyItems, &QMenu::aboutToShow, this, [this, copyItems] {
-        const int row = selectedEntry();
-        BuildCopyMenu(copyItems, row < 0 ? clNone : m_session->Entry(row).color, *m_session);
-    });
+    connect(copyItems, &QMenu::aboutToShow, this,
+            [this, copyItems] { BuildCopyMenu(copyItems, selectedColor(), *m_session); });
 }
 
 void TfrmQuilloHuewrightMain::createDisplayKeys() {

@@ -1,14 +1,13 @@
 #include "TfrmQuilloHuewrightAdvTools.h"
 
+#include "ToolDialogFrame.h"
 #include "colourtool/core/ColorConversions.h"
 #include "colourtool/core/TQuilloHuewrightSettings.h"
 #include "colourtool/windows/widgets/ChannelRows.h"
 #include "colourtool/windows/widgets/ColorSwatch.h"
-#include "colourtool/windows/widgets/HeaderBand.h"
 #include "colourtool/windows/widgets/HexBox.h"
 #include "platform/DialogRunner.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -36,23 +35,28 @@ TfrmQuilloHuewrightAdvTools::TfrmQuilloHuewrightAdvTools(TColor color, int mode,
                                                          QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_settings(settings) {
-    const QString title =
-        mode == kEditColorMode ? QStringLiteral("Edit Color") : QStringLiteral("Advanced Tools");
     setObjectName(QStringLiteral("frmQuilloHuewrightAdvTools"));
-    setWindowTitle(title);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(new HeaderBand(title, this));
+    QVBoxLayout* body =
+        SetUpToolDialog(this, mode == kEditColorMode ? QStringLiteral("Edit Color")
+                                                     : QStringLiteral("Advanced Tools"));
     auto* columns = new QHBoxLayout;
-    columns->setContentsMargins(12, 6, 12, 0);
     columns->setSpacing(12);
-    layout->addLayout(columns, 1);
+    columns->addLayout(colorColumn(), 1);
+    columns->addLayout(buttonColumn());
+    body->addLayout(columns, 1);
+    AddDialogButtons(this);
 
+    const auto edited = [this](TColor c) {
+        if (!m_updating)
+            setCurrentColor(c);
+    };
+    connect(m_rows, &ChannelRows::colorEdited, this, edited);
+    connect(m_hex, &HexBox::colorEdited, this, edited);
+    setCurrentColor(color);
+    resize(352, 371);
+}
+
+QVBoxLayout* TfrmQuilloHuewrightAdvTools::colorColumn() {
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Base Color:"), this));
     m_swatch = new ColorSwatch(QStringLiteral("Color"), this);
@@ -73,8 +77,10 @@ TfrmQuilloHuewrightAdvTools::TfrmQuilloHuewrightAdvTools(TColor color, int mode,
     hexRow->addWidget(m_hex);
     left->addLayout(hexRow);
     left->addStretch(1);
-    columns->addLayout(left, 1);
+    return left;
+}
 
+QVBoxLayout* TfrmQuilloHuewrightAdvTools::buttonColumn() {
     auto* right = new QVBoxLayout;
     right->addSpacing(18);
     auto* webSafe = new QPushButton(QStringLiteral("Make Web Safe"), this);
@@ -92,25 +98,7 @@ TfrmQuilloHuewrightAdvTools::TfrmQuilloHuewrightAdvTools(TColor color, int mode,
         right->addWidget(button);
     }
     right->addStretch(1);
-    columns->addLayout(right);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
-    buttons->setContentsMargins(12, 0, 12, 0);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-
-    const auto edited = [this](TColor c) {
-        if (!m_updating)
-            setCurrentColor(c);
-    };
-    connect(m_rows, &ChannelRows::colorEdited, this, edited);
-    connect(m_hex, &HexBox::colorEdited, this, edited);
-    setCurrentColor(color);
-    resize(352, 371);
+    return right;
 }
 
 QPushButton* TfrmQuilloHuewrightAdvTools::button(const char* name) const {

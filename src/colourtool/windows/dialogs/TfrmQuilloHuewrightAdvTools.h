@@ -8,6 +8,7 @@ class ChannelRows;
 class ColorSwatch;
 class HexBox;
 class QPushButton;
+class QVBoxLayout;
 struct TQuilloHuewrightSettings;
 
 // The modes of the colour editor: the base colour ("Advanced Tools") or a scheme entry
@@ -29,6 +30,8 @@ public:
     QPushButton* button(const char* name) const;
 
 private:
+    QVBoxLayout* colorColumn();
+    QVBoxLayout* buttonColumn();
     // Takes `color` as the current colour and shows it everywhere.
     void setCurrentColor(TColor color);
     void step(int tag);

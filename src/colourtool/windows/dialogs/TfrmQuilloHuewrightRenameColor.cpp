@@ -1,12 +1,11 @@
 #include "TfrmQuilloHuewrightRenameColor.h"
 
+#include "ToolDialogFrame.h"
 #include "colourtool/core/ColorConversions.h"
 #include "colourtool/windows/widgets/ColorSwatch.h"
-#include "colourtool/windows/widgets/HeaderBand.h"
 #include "outside/TfrmCSSAbout.h"
 #include "platform/DialogRunner.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,18 +16,7 @@ TfrmQuilloHuewrightRenameColor::TfrmQuilloHuewrightRenameColor(const QString& na
                                                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmQuilloHuewrightRenameColor"));
-    setWindowTitle(QStringLiteral("Rename Color"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(new HeaderBand(QStringLiteral("Rename Color"), this));
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(14, 6, 14, 0);
-    layout->addLayout(body, 1);
+    QVBoxLayout* body = SetUpToolDialog(this, QStringLiteral("Rename Color"));
     auto* about = new QLabel(QStringLiteral("The color name can be used to easily identify how the "
                                             "color is used, such as 'Body Text' or 'Dark Green'"),
                              this);
@@ -55,13 +43,7 @@ TfrmQuilloHuewrightRenameColor::TfrmQuilloHuewrightRenameColor(const QString& na
     body->addLayout(form);
     body->addStretch(1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
-    buttons->setContentsMargins(14, 0, 14, 0);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddDialogButtons(this);
     resize(362, 240);
     m_name->setFocus();
 }

@@ -57,6 +57,18 @@ AdvancedBasePanel::AdvancedBasePanel(HuewrightSession& session, QWidget* parent)
     m_rows = new ChannelRows(this);
     layout->addWidget(m_rows);
 
+    layout->addLayout(changeRow());
+    layout->addLayout(hexRow());
+    layout->addLayout(webSafeRow());
+    layout->addStretch(1);
+    m_dragHint = new HintLabel(QStringLiteral("huewright-drag-hint"),
+                               QStringLiteral("Drag colors to change your base color."), this);
+    m_dragHint->setObjectName(QStringLiteral("pnlBaseDragHint"));
+    layout->addWidget(m_dragHint);
+}
+
+QHBoxLayout* AdvancedBasePanel::changeRow() {
+    using namespace HuewrightCommand;
     auto* change = new QHBoxLayout;
     change->setSpacing(2);
     change->addWidget(new QLabel(QStringLiteral("Change:"), this));
@@ -69,21 +81,25 @@ AdvancedBasePanel::AdvancedBasePanel(HuewrightSession& session, QWidget* parent)
                                   QStringLiteral("Increase Saturation"), SatInc));
     change->addWidget(smallButton(this, "btnSatDec", QStringLiteral("S\u2212"),
                                   QStringLiteral("Decrease Saturation"), SatDec));
-    layout->addLayout(change);
+    return change;
+}
 
-    auto* hexRow = new QHBoxLayout;
-    hexRow->setSpacing(2);
+QHBoxLayout* AdvancedBasePanel::hexRow() {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
     auto* hexLabel = new QLabel(QStringLiteral("He&x Value:"), this);
-    hexRow->addWidget(hexLabel);
-    hexRow->addStretch(1);
-    hexRow->addWidget(new QLabel(QStringLiteral("#"), this));
+    row->addWidget(hexLabel);
+    row->addStretch(1);
+    row->addWidget(new QLabel(QStringLiteral("#"), this));
     m_hex = new HexBox(this);
     m_hex->setObjectName(QStringLiteral("meHex"));
     m_hex->setAccessibleName(QStringLiteral("Hex Value"));
     hexLabel->setBuddy(m_hex);
-    hexRow->addWidget(m_hex);
-    layout->addLayout(hexRow);
+    row->addWidget(m_hex);
+    return row;
+}
 
+QHBoxLayout* AdvancedBasePanel::webSafeRow() {
     auto* webSafe = new QHBoxLayout;
     m_webSafeButton = new QToolButton(this);
     m_webSafeButton->setObjectName(QStringLiteral("btnWebsafe"));
@@ -91,19 +107,13 @@ AdvancedBasePanel::AdvancedBasePanel(HuewrightSession& session, QWidget* parent)
     m_webSafeButton->setAccessibleName(QStringLiteral("Make Websafe"));
     m_webSafeButton->setIconSize(QSize(20, 20));
     m_webSafeButton->setAutoRaise(true);
-    SetCommandCode(m_webSafeButton, MakeWebsafe);
+    SetCommandCode(m_webSafeButton, HuewrightCommand::MakeWebsafe);
     m_webSafeLabel = new QLabel(this);
     m_webSafeLabel->setObjectName(QStringLiteral("lblWebSafeCheck"));
     m_webSafeLabel->setWordWrap(true);
     webSafe->addWidget(m_webSafeButton);
     webSafe->addWidget(m_webSafeLabel, 1);
-    layout->addLayout(webSafe);
-
-    layout->addStretch(1);
-    m_dragHint = new HintLabel(QStringLiteral("huewright-drag-hint"),
-                               QStringLiteral("Drag colors to change your base color."), this);
-    m_dragHint->setObjectName(QStringLiteral("pnlBaseDragHint"));
-    layout->addWidget(m_dragHint);
+    return webSafe;
 }
 
 void AdvancedBasePanel::showBaseColor(TColor color) {

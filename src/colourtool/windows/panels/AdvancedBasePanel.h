@@ -9,6 +9,7 @@ class ColorSwatch;
 class HexBox;
 class HintLabel;
 class HuewrightSession;
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 
@@ -28,6 +29,10 @@ public:
     void showBaseColor(TColor color);
 
 private:
+    QHBoxLayout* changeRow();
+    QHBoxLayout* hexRow();
+    QHBoxLayout* webSafeRow();
+
     HuewrightSession& m_session;
     ColorSwatch* m_swatch;
     ChannelRows* m_rows;

@@ -57,6 +57,10 @@ SimpleBasePanel::SimpleBasePanel(HuewrightSession& session, QAbstractItemModel* 
     }
     layout->addStretch(1);
 
+    addHistoryBox(layout, history);
+}
+
+void SimpleBasePanel::addHistoryBox(QVBoxLayout* layout, QAbstractItemModel* history) {
     auto* historyLabel = new QLabel(QStringLiteral("&History:"), this);
     m_history = new QComboBox(this);
     m_history->setObjectName(QStringLiteral("cboHistory"));

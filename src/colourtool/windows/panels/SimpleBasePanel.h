@@ -9,6 +9,7 @@ class HuewrightSession;
 class QAbstractItemModel;
 class QComboBox;
 class QLabel;
+class QVBoxLayout;
 
 // The simple base colour panel `pnlBaseColorHost2`: the swatch, the base colour line, the
 // adjustment buttons, "Advanced Tools..." and the history box.
@@ -27,6 +28,8 @@ public:
     void showLastHistoryEntry();
 
 private:
+    void addHistoryBox(QVBoxLayout* layout, QAbstractItemModel* history);
+
     HuewrightSession& m_session;
     ColorSwatch* m_swatch;
     QLabel* m_baseLine;

@@ -70,8 +70,10 @@ void SlSquare::resizeEvent(QResizeEvent* event) {
 }
 
 void SlSquare::renderSquare() {
-    // Per pixel: the pure hue mixed towards grey by the saturation, then towards black or
-    // white by the luminance, which is the HSL model written as two blends.
+    // Along a row the luminance is fixed and each channel moves in a straight line from the
+    // grey of that luminance (no saturation) to the full hue, which is the HSL model: the
+    // row is drawn with two end points and fixed-point steps instead of a conversion per
+    // pixel, since it is redrawn at every base colour change while the page shows.
     const QRect r = squareRect();
     m_image = QImage(std::max(1, r.width()), std::max(1, r.height()), QImage::Format_RGB32);
     const TColor pure = HslToColor(m_hue, kMaxChannel, 128);
@@ -80,15 +82,21 @@ void SlSquare::renderSquare() {
     const int h = m_image.height();
     for (int y = 0; y < h; ++y) {
         const double l = h > 1 ? 1.0 - double(y) / (h - 1) : 0.5;
-        const double chroma = (1 - std::abs(2 * l - 1));
+        const double chroma = 1 - std::abs(2 * l - 1);
+        qint64 value[3];
+        qint64 step[3];
+        for (int k = 0; k < 3; ++k) {
+            const double from = l * 255;
+            const double to = std::clamp((l + chroma * (hue[k] - 0.5)) * 255, 0.0, 255.0);
+            value[k] = qint64(from * 65536) + 32768;
+            step[k] = w > 1 ? qint64((to - from) * 65536 / (w - 1)) : 0;
+        }
         auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const double s = w > 1 ? double(x) / (w - 1) : 0;
-            const double c = chroma * s;
-            int rgb[3];
-            for (int k = 0; k < 3; ++k)
-                rgb[k] = std::clamp(int(std::lround((l + c * (hue[k] - 0.5)) * 255)), 0, 255);
-            line[x] = qRgb(rgb[0], rgb[1], rgb[2]);
+            line[x] = qRgb(int(value[0] >> 16), int(value[1] >> 16), int(value[2] >> 16));
+            value[0] += step[0];
+            value[1] += step[1];
+            value[2] += step[2];
         }
     }
     m_imageHue = m_hue;
