@@ -105,6 +105,9 @@ void PaletteStrip::mousePressEvent(QMouseEvent* event) {
 void PaletteStrip::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const int cell = cellAt(pos);
+    if (cell >= 0 && cell != m_hoverCell)
+        describe(cell);
+    m_hoverCell = cell;
     emit hovered(cell < 0 ? clNone : PaletteCellColor(cell));
     if (m_pressCell < 0 || event->buttons() == Qt::NoButton ||
         !ColorDragDistanceReached(m_pressAt, pos))
@@ -123,6 +126,8 @@ void PaletteStrip::mouseReleaseEvent(QMouseEvent* event) {
 
 void PaletteStrip::leaveEvent(QEvent* event) {
     Q_UNUSED(event);
+    m_hoverCell = -1;
+    describe(m_current);
     emit hovered(clNone);
 }
 

@@ -48,5 +48,6 @@ private:
     HuewrightSession& m_session;
     int m_pressCell = -1;
     QPoint m_pressAt;
-    int m_current = 0;
+    int m_current = 0;    // the cell the keyboard marks
+    int m_hoverCell = -1; // the cell under the pointer
 };
