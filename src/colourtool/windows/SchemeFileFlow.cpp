@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -21,6 +22,16 @@ QString folderOf(const QString& path) {
 }
 
 } // namespace
+
+QString SchemeFileFlow::startFolder() const {
+    // The schemes folder beside an installed program may not exist, or be read-only; the
+    // dialogs then start among the user's documents.
+    const QString folder = m_session.Settings().OpenSaveFolder();
+    const QFileInfo info(folder);
+    if (!folder.isEmpty() && info.isDir() && info.isWritable())
+        return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 QString SchemeFileFlow::fileFilter() const {
     return qtFileFilter(QStringLiteral("Huewright Files (*.hws)|*.hws"));
@@ -48,7 +59,7 @@ bool SchemeFileFlow::Save(bool saveAs) {
         Prompter::FileRequest request;
         request.title = QStringLiteral("Save Scheme As...");
         request.filter = fileFilter();
-        request.folder = settings.OpenSaveFolder();
+        request.folder = startFolder();
         request.fileName = m_session.Untitled() ? QStringLiteral("untitled.hws")
                                                 : QFileInfo(m_session.FileName()).fileName();
         path = prompter().saveFileName(m_owner, request);
@@ -79,7 +90,7 @@ void SchemeFileFlow::Open(const QString& path) {
         Prompter::FileRequest request;
         request.title = QStringLiteral("Open Scheme...");
         request.filter = fileFilter();
-        request.folder = m_session.Settings().OpenSaveFolder();
+        request.folder = startFolder();
         chosen = prompter().openFileName(m_owner, request);
         if (chosen.isEmpty())
             return;

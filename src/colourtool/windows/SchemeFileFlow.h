@@ -32,6 +32,8 @@ private:
     void openPath(const QString& path);
     void showError(const QString& text);
     QString fileFilter() const;
+    // Where the open and save dialogs start, by SaveOpenFolderPref.
+    QString startFolder() const;
 
     HuewrightSession& m_session;
     QWidget* m_owner;

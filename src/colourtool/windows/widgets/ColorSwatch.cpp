@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 ColorSwatch::ColorSwatch(const QString& label, QWidget* parent) : QFrame(parent), m_label(label) {
     setFrameShape(QFrame::Box);
