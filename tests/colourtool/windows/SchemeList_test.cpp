@@ -182,6 +182,14 @@ TEST_F(SchemeListTest, DraggingTheThirdEntryOntoTheFirstReorders) {
     dropOnList(&text, QPoint(5, list()->viewport()->height() - 3));
     EXPECT_EQ(names().last(), QStringLiteral("#0A0B0C"));
     EXPECT_FALSE(window->schemePanel()->dragHint()->isVisibleTo(window.get()));
+
+    // The keyboard moves entries too.
+    list()->selectRows({0});
+    QTest::keyClick(list(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(names().mid(0, 2), QStringList({"#C07B3A", "#333333"}));
+    EXPECT_EQ(list()->selectedRows(), QList<int>({1}));
+    QTest::keyClick(list(), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(names().first(), QStringLiteral("#333333"));
 }
 
 TEST_F(SchemeListTest, SchemeCommandsFollowTheSelection) {

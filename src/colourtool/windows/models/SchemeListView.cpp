@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
@@ -170,4 +171,18 @@ void SchemeListView::resizeEvent(QResizeEvent* event) {
     // Rows of a narrow list take two lines: their heights follow the width.
     if (event->size().width() != event->oldSize().width())
         scheduleDelayedItemsLayout();
+}
+
+void SchemeListView::keyPressEvent(QKeyEvent* event) {
+    const int row = SchemeListModel::entryRow(currentIndex());
+    const bool alt = event->modifiers() == Qt::AltModifier;
+    if (alt && row >= 0 && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const bool up = event->key() == Qt::Key_Up;
+        if (up ? row > 0 : row < m_session.EntryCount() - 1) {
+            m_session.MoveEntry(row, up ? row - 1 : row + 2);
+            selectRows({up ? row - 1 : row + 1});
+        }
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }

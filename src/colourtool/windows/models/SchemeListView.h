@@ -10,8 +10,8 @@ class SchemeListModel;
 // The scheme list `ctScheme`: several entries can be selected with Ctrl and Shift, an
 // entry drags its colour (and, inside the list, itself), colours dropped on an entry go
 // before it and elsewhere to the end. A right click on an entry selects it and asks for
-// the pop-up; on empty space nothing happens. The colour under the pointer is offered
-// through `hovered`.
+// the pop-up; on empty space nothing happens. Alt+Up and Alt+Down move an entry. The colour under
+// the pointer is offered through `hovered`.
 class SchemeListView : public QTreeView {
     Q_OBJECT
 public:
@@ -40,6 +40,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Alt+Up and Alt+Down move the current entry, as a drag inside the list does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int entryAt(const QPoint& pos) const;
