@@ -77,14 +77,16 @@ QIcon HuewrightIcon(const QString& name) {
     return QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
 }
 
+// The pointers live as long as the program: made on first use and never freed, so none
+// outlives the application object it was made under.
 const QCursor& PickerCursor() {
-    static const QCursor cursor(pickerPixmap(), 3, 29);
-    return cursor;
+    static const QCursor* cursor = new QCursor(pickerPixmap(), 3, 29);
+    return *cursor;
 }
 
 const QCursor& ColorDragCursor() {
-    static const QCursor cursor(dragPixmap(), 1, 1);
-    return cursor;
+    static const QCursor* cursor = new QCursor(dragPixmap(), 1, 1);
+    return *cursor;
 }
 
 QPixmap FramedSwatch(TColor color, int size) {
