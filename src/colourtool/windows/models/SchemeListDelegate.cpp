@@ -6,10 +6,10 @@
 #include "colourtool/core/TQuilloHuewrightSettings.h"
 #include "colourtool/windows/HuewrightArt.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTreeView>
 
 namespace {
 constexpr int kCheckRoom = 60; // rows narrower than this leave the check mark out
@@ -36,9 +36,12 @@ QSize SchemeListDelegate::sizeHint(const QStyleOptionViewItem& option,
 int SchemeListDelegate::textWidth(const QStyleOptionViewItem& option) const {
     // Item views pass an empty rectangle while measuring; the view's width stands in then.
     int width = option.rect.width();
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
-        if (width <= 0 || view->viewport()->width() < width)
-            width = view->viewport()->width();
+    if (const auto* view = qobject_cast<const QTreeView*>(option.widget)) {
+        const int room =
+            view->viewport()->width() - (view->rootIsDecorated() ? view->indentation() : 0);
+        if (width <= 0 || room < width)
+            width = room;
+    }
     const int square = m_settings.SchemeListType == TSchemeListType::sltFull ? 0 : kSquare + 3;
     return width - square - kTextRoom;
 }
@@ -91,7 +94,8 @@ void SchemeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
             painter->drawRect(row.adjusted(1, 1, -2, -2));
         }
         painter->setPen(ink);
-        painter->drawText(row.adjusted(6, 0, -20, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        painter->drawText(row.adjusted(6, 0, webSafe ? -20 : -4, 0),
+                          Qt::AlignVCenter | Qt::AlignLeft, text);
         if (webSafe)
             paintCheck(painter, row, ink);
     } else {
@@ -104,8 +108,8 @@ void SchemeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         const QColor ink =
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
         painter->setPen(ink);
-        painter->drawText(row.adjusted(kSquare + 9, 0, -20, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                          text);
+        painter->drawText(row.adjusted(kSquare + 9, 0, webSafe ? -20 : -4, 0),
+                          Qt::AlignVCenter | Qt::AlignLeft, text);
         if (webSafe)
             paintCheck(painter, row, ink);
     }
