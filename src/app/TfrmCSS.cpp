@@ -6,6 +6,7 @@
 #include "WindowPlacement.h"
 
 #include "builders/RunBuilderDialog.h"
+#include "colourtool/windows/ShowHuewright.h"
 #include "documents/DocumentManager.h"
 #include "documents/RuleInsertion.h"
 #include "documents/SyntaxEditor.h"
@@ -299,6 +300,9 @@ void TfrmCSS::DispatchCommand(int code, const QString& text) {
         break;
     case MiscWordWrap:
         m_documents->toggleWordWrap();
+        break;
+    case Huewright:
+        ShowHuewright(this, Product::kName);
         break;
     default:
         RunOutsideCommand(*this, code, text);

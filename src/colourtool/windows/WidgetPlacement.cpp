@@ -1,0 +1,34 @@
+#include "WidgetPlacement.h"
+
+#include <QWidget>
+
+QRect WidgetPlacement::WindowRect() const {
+    // A window not yet shown has no frame; its position is then the frame's.
+    return QRect(m_window->pos(), m_window->size());
+}
+
+void WidgetPlacement::MoveWindow(int left, int top) {
+    m_window->move(left, top);
+}
+
+void WidgetPlacement::ResizeWindow(int width, int height) {
+    m_window->resize(width, height);
+}
+
+TPlacementState WidgetPlacement::PlacementState() const {
+    const Qt::WindowStates state = m_window->windowState();
+    if (state.testFlag(Qt::WindowMinimized))
+        return TPlacementState::Minimized;
+    if (state.testFlag(Qt::WindowMaximized))
+        return TPlacementState::Maximized;
+    return TPlacementState::Normal;
+}
+
+void WidgetPlacement::SetPlacementState(TPlacementState state) {
+    Qt::WindowStates flags = m_window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == TPlacementState::Maximized)
+        flags |= Qt::WindowMaximized;
+    else if (state == TPlacementState::Minimized)
+        flags |= Qt::WindowMinimized;
+    m_window->setWindowState(flags);
+}
