@@ -20,9 +20,29 @@ const char kUsage[] = "Usage: ruleforge [--settings-dir DIR] [FILE...]\n"
                       "  --help               show this text\n"
                       "  --version            show the version\n";
 
+// Answers --help and --version before any window system is opened, so they also work
+// on a terminal without a display. Returns true when one was answered.
+bool answeredWithoutWindows(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--settings-dir") {
+            ++i; // its folder is no option, whatever it is called
+        } else if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            return true;
+        } else if (argument == "--version") {
+            std::printf("%s %s\n", qPrintable(Product::kName), qPrintable(Product::kVersion));
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (answeredWithoutWindows(argc, argv))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationName(Product::kName);
@@ -33,14 +53,6 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (argument == QLatin1String("--version")) {
-            std::printf("%s %s\n", qPrintable(Product::kName), qPrintable(Product::kVersion));
-            return 0;
-        }
         if (argument == QLatin1String("--settings-dir")) {
             if (i + 1 >= arguments.size()) {
                 std::fputs("ruleforge: --settings-dir needs a folder\n", stderr);
