@@ -50,7 +50,9 @@ foreach(app ${RF_DESKTOP_APPS})
         set(png ${RF_PACKAGING_OUT}/icons/${size}x${size}/${app}.png)
         add_custom_command(OUTPUT ${png}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${RF_PACKAGING_OUT}/icons/${size}x${size}
-            COMMAND rf_render_icon ${RF_ICON_${app}} ${size} ${png}
+            # Sanitizer builds check for leaks at exit; Qt's font set-up is not ours to fix.
+            COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                    $<TARGET_FILE:rf_render_icon> ${RF_ICON_${app}} ${size} ${png}
             DEPENDS rf_render_icon ${RF_ICON_${app}} VERBATIM)
         list(APPEND RF_GENERATED ${png})
         install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
