@@ -2,6 +2,7 @@
 #include "TfrmSplash.h"
 
 #include "platform/AppPaths.h"
+#include "platform/EarlyOptions.h"
 #include "platform/Product.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ const char kUsage[] = "Usage: ruleforge [--settings-dir DIR] [FILE...]\n"
 } // namespace
 
 int main(int argc, char** argv) {
+    if (AnswerHelpOrVersion(argc, argv, kUsage, Product::kName, Product::kVersion))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationName(Product::kName);
@@ -33,14 +36,6 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (argument == QLatin1String("--version")) {
-            std::printf("%s %s\n", qPrintable(Product::kName), qPrintable(Product::kVersion));
-            return 0;
-        }
         if (argument == QLatin1String("--settings-dir")) {
             if (i + 1 >= arguments.size()) {
                 std::fputs("ruleforge: --settings-dir needs a folder\n", stderr);

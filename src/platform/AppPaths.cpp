@@ -6,10 +6,21 @@
 #include <QStandardPaths>
 
 namespace {
+
+// Where an installed copy keeps its data, relative to the folder of its program.
+const char kInstalledDataFolder[] = "../share/quillmoor-ruleforge";
+
 QString& settingsOverride() {
     static QString folder;
     return folder;
 }
+
+QString perUserFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    QDir().mkpath(folder);
+    return AppPaths::withTrailingSeparator(folder);
+}
+
 } // namespace
 
 namespace AppPaths {
@@ -21,8 +32,24 @@ QString withTrailingSeparator(const QString& path) {
     return native;
 }
 
-QString applicationFolder() {
+QString programFolder() {
     return withTrailingSeparator(QCoreApplication::applicationDirPath());
+}
+
+QString applicationFolderFor(const QString& programFolder) {
+    const QFileInfo installed(QDir(programFolder).filePath(QLatin1String(kInstalledDataFolder)));
+    if (installed.isDir())
+        return withTrailingSeparator(installed.canonicalFilePath());
+    return withTrailingSeparator(programFolder);
+}
+
+bool keepsFilesBesideProgram(const QString& programFolder) {
+    const QString program = withTrailingSeparator(programFolder);
+    return applicationFolderFor(program) == program && QFileInfo(program).isWritable();
+}
+
+QString applicationFolder() {
+    return applicationFolderFor(programFolder());
 }
 
 void setSettingsFolderOverride(const QString& folder) {
@@ -34,12 +61,15 @@ void setSettingsFolderOverride(const QString& folder) {
 QString settingsFolder() {
     if (!settingsOverride().isEmpty())
         return settingsOverride();
-    const QString app = applicationFolder();
-    if (QFileInfo(app).isWritable())
-        return app;
-    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(perUser);
-    return withTrailingSeparator(perUser);
+    if (keepsFilesBesideProgram(programFolder()))
+        return applicationFolder();
+    return perUserFolder(QStandardPaths::AppConfigLocation);
+}
+
+QString userFilesFolder() {
+    if (keepsFilesBesideProgram(programFolder()))
+        return applicationFolder();
+    return perUserFolder(QStandardPaths::AppDataLocation);
 }
 
 } // namespace AppPaths

@@ -174,8 +174,9 @@ QString TQuilloHuewrightSettings::OpenSaveFolder() const {
 }
 
 QString SchemesFolder() {
-    return AppPaths::withTrailingSeparator(AppPaths::applicationFolder() +
-                                           QStringLiteral("Schemes"));
+    // Beside the program when it runs from its own folder; an installed copy's data
+    // folder is read-only, so there the schemes start in the user's own data folder.
+    return AppPaths::withTrailingSeparator(AppPaths::userFilesFolder() + QStringLiteral("Schemes"));
 }
 
 QByteArray SettingsToStream(const TQuilloHuewrightSettings& settings) {

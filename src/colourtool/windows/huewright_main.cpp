@@ -5,6 +5,7 @@
 #include "colourtool/core/HuewrightProduct.h"
 #include "colourtool/core/StartupScheme.h"
 #include "platform/AppPaths.h"
+#include "platform/EarlyOptions.h"
 #include "platform/Product.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ const char kUsage[] = "Usage: huewright [--settings-dir DIR] [SCHEME.hws]\n"
 } // namespace
 
 int main(int argc, char** argv) {
+    if (AnswerHelpOrVersion(argc, argv, kUsage, HuewrightProduct::kName,
+                            HuewrightProduct::kVersion))
+        return 0;
     QApplication app(argc, argv);
     // The same names as the editor's, so both find the same settings folder.
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
@@ -36,15 +40,6 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (argument == QLatin1String("--version")) {
-            std::printf("%s %s\n", qPrintable(HuewrightProduct::kName),
-                        qPrintable(HuewrightProduct::kVersion));
-            return 0;
-        }
         if (argument == QLatin1String("--settings-dir")) {
             if (i + 1 >= arguments.size()) {
                 std::fputs("huewright: --settings-dir needs a folder\n", stderr);

@@ -76,7 +76,7 @@ TEST(PalReader, LinesSplitAtSpacesOnly) {
 TEST(PalReader, APieceThatIsNoIntegerStopsTheRead) {
     struct Case {
         QByteArray text;
-        const char* error;
+        QByteArray error; // owns its text: one case builds it at run time
     };
     const Case cases[] = {
         {"1 2 3\r\n4 x 6\r\n7 8 9\r\n", "'x' is not a valid integer value (line 2)."},
