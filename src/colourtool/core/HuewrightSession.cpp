@@ -182,6 +182,14 @@ QString HuewrightSession::WheelColorsText() const {
     return ::WheelColorsText(Wheel());
 }
 
+void HuewrightSession::SetMixerColorsProvider(std::function<QVector<TColor>()> provider) {
+    m_mixerColors = std::move(provider);
+}
+
+QVector<TColor> HuewrightSession::MixerColors() const {
+    return m_mixerColors ? m_mixerColors() : QVector<TColor>();
+}
+
 // --- Drags and the drag hint ------------------------------------------------------------------
 
 void HuewrightSession::BeginDrag(const ColorDrag& drag) {

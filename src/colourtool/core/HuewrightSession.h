@@ -160,6 +160,14 @@ public:
     WheelSegments Wheel() const;
     QString WheelColorsText() const;
 
+    // --- The mixer's blend, for the export ----------------------------------------------------
+    // The colour mixer registers its blend list here when it is first made; the export offers
+    // its "Color Mixer" group only while one is registered. An empty provider unregisters.
+    void SetMixerColorsProvider(std::function<QVector<TColor>()> provider);
+    bool HasMixerColors() const { return bool(m_mixerColors); }
+    // The mixer's current blend list, empty when no mixer is registered.
+    QVector<TColor> MixerColors() const;
+
     // --- The colour drag under way -----------------------------------------------------------
     // Set by every drag source when its drag starts, cleared when it ends; secondary windows
     // read it. Drop targets read the drag's own data, never this.
@@ -233,6 +241,7 @@ private:
     bool m_dragHintShown = false;
     int m_dragHintCounter = 0;
     std::function<int(int)> m_random;
+    std::function<QVector<TColor>()> m_mixerColors;
 };
 
 // Any colour as the tool keeps it: system colours resolved, the top byte dropped.
