@@ -12,7 +12,7 @@
 namespace {
 
 // The line without its line end.
-QByteArrayView content(const QByteArray& line) {
+QByteArrayView content(QByteArrayView line) {
     qsizetype size = line.size();
     if (size > 0 && line[size - 1] == '\n')
         --size;
@@ -21,8 +21,8 @@ QByteArrayView content(const QByteArray& line) {
     return QByteArrayView(line.constData(), size);
 }
 
-QByteArrayView lineEnd(const QByteArray& line) {
-    return QByteArrayView(line).sliced(content(line).size());
+QByteArrayView lineEnd(QByteArrayView line) {
+    return line.sliced(content(line).size());
 }
 
 bool isBlank(char c) {
@@ -108,11 +108,13 @@ IniFile IniFile::fromBytes(const QByteArray& bytes) {
 
 void IniFile::split(const QByteArray& bytes) {
     m_lines.clear();
+    m_owned.clear();
+    m_data = bytes;
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        end = end < 0 ? bytes.size() : end + 1;
-        m_lines.append(bytes.sliced(start, end - start));
+    while (start < m_data.size()) {
+        qsizetype end = m_data.indexOf('\n', start);
+        end = end < 0 ? m_data.size() : end + 1;
+        m_lines.append(QByteArrayView(m_data.constData() + start, end - start));
         start = end;
     }
 }
@@ -151,20 +153,25 @@ QByteArray IniFile::newLineEnd() const {
     return end.isEmpty() ? QByteArrayLiteral("\r\n") : end.toByteArray();
 }
 
+QByteArrayView IniFile::own(QByteArray bytes) {
+    m_owned.append(std::move(bytes));
+    return m_owned.back();
+}
+
 void IniFile::setLine(int at, const QString& text, bool insert) {
     QByteArray line = text.toUtf8();
     if (insert) {
         // A last line without a line end gets one before anything follows it.
         if (at == m_lines.size() && at > 0 && lineEnd(m_lines.back()).isEmpty())
-            m_lines.back() += newLineEnd();
+            m_lines.back() = own(m_lines.back().toByteArray() + newLineEnd());
         line += newLineEnd();
-        m_lines.insert(at, line);
+        m_lines.insert(at, own(std::move(line)));
         m_changed = true;
         return;
     }
     line += lineEnd(m_lines[at]);
     if (line != m_lines[at]) {
-        m_lines[at] = line;
+        m_lines[at] = own(std::move(line));
         m_changed = true;
     }
 }
@@ -303,11 +310,11 @@ QStringList IniFile::keys(const QString& section) const {
 
 QByteArray IniFile::bytes() const {
     qsizetype size = 0;
-    for (const QByteArray& line : m_lines)
+    for (const QByteArrayView line : m_lines)
         size += line.size();
     QByteArray all;
     all.reserve(size);
-    for (const QByteArray& line : m_lines)
+    for (const QByteArrayView line : m_lines)
         all += line;
     return all;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,8 +59,13 @@ private:
     void setLine(int at, const QString& text, bool insert);
     QByteArray newLineEnd() const;
 
+    // Keeps a written line's bytes for as long as the file is held.
+    QByteArrayView own(QByteArray bytes);
+
     QString m_path;
-    QList<QByteArray> m_lines; // each with its own line end, as read
+    QByteArray m_data;             // the file as read
+    QList<QByteArrayView> m_lines; // each with its own line end, into m_data or m_owned
+    QList<QByteArray> m_owned;     // the lines written since; their bytes never move
     bool m_readable = true;
     bool m_changed = false;
 };
