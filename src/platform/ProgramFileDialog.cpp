@@ -24,7 +24,7 @@ protected:
 ProgramFileDialog::ProgramFileDialog(QWidget* parent, const QString& title, const QString& folder,
                                      const QString& filter)
     : QFileDialog(parent, title, folder, filter) {
-    setObjectName(QStringLiteral("dlgOpenProgram"));
+    setObjectName(QStringLiteral("dlgOpen"));
     // Only Qt's own dialog takes a proxy model.
     setOption(QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::ExistingFile);
