@@ -58,7 +58,7 @@ TEST(StartUp, ASlowAnswerAtStartUpOutlivesTheSplash) {
     window->hide();
 }
 
-TEST(StartUp, TheSplashStaysAboveTheWindowUntilItsTimeIsUp) {
+TEST(StartUp, TheSplashGoesByItselfOnceItsTimeIsUp) {
     TestSettings settings;
     ScriptedPrompter prompts;
     RecordingShellLauncher shell;
