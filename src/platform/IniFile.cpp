@@ -29,12 +29,14 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The first byte that is not blank, or 0 for a blank line.
-char firstByte(QByteArrayView text) {
+constexpr int kBlankLine = -1;
+
+// The first byte that is not blank, or kBlankLine. (A NUL byte is no blank.)
+int firstByte(QByteArrayView text) {
     for (char c : text)
         if (!isBlank(c))
-            return c;
-    return '\0';
+            return static_cast<unsigned char>(c);
+    return kBlankLine;
 }
 
 QString decode(QByteArrayView bytes) {
@@ -136,8 +138,8 @@ bool IniFile::sectionOf(int line, QString* name) const {
 
 bool IniFile::entryOf(int line, QString* key, QString* value) const {
     const QByteArrayView text = this->text(line);
-    const char first = firstByte(text);
-    if (first == '\0' || first == ';')
+    const int first = firstByte(text);
+    if (first == kBlankLine || first == ';')
         return false;
     const qsizetype eq = text.indexOf('=');
     if (eq < 0)
@@ -259,7 +261,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         setLine(insertAt, entry, true);
         return true;
     }
-    if (!m_lines.isEmpty() && firstByte(text(int(m_lines.size()) - 1)) != '\0')
+    if (!m_lines.isEmpty() && firstByte(text(int(m_lines.size()) - 1)) != kBlankLine)
         setLine(int(m_lines.size()), QString(), true);
     setLine(int(m_lines.size()), u'[' + section + u']', true);
     setLine(int(m_lines.size()), entry, true);
