@@ -11,14 +11,11 @@
 
 namespace {
 
-// The line without its line end.
+// The line without its line end, LF or CR LF. (A CR alone ends no line.)
 QByteArrayView content(QByteArrayView line) {
-    qsizetype size = line.size();
-    if (size > 0 && line[size - 1] == '\n')
-        --size;
-    if (size > 0 && line[size - 1] == '\r')
-        --size;
-    return QByteArrayView(line.constData(), size);
+    if (!line.endsWith('\n'))
+        return line;
+    return line.chopped(line.endsWith("\r\n") ? 2 : 1);
 }
 
 QByteArrayView lineEnd(QByteArrayView line) {
