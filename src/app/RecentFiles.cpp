@@ -43,11 +43,12 @@ void RecentFiles::LoadRecentFiles(const QString& path) {
 }
 
 void RecentFiles::SaveRecentFiles(const QString& path) const {
+    // One read and one write of the file, however many keys change.
     IniFile ini(path);
-    if (!ini.writeInteger(kSection, QStringLiteral("Count"), Capacity - 1))
-        return;
+    ini.writeInteger(kSection, QStringLiteral("Count"), Capacity - 1);
     for (int i = 0; i < Capacity; ++i)
         ini.writeString(kSection, slotKey(i), m_slots[i]);
+    ini.save();
 }
 
 void RecentFiles::AddRecentFile(const QString& path) {

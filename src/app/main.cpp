@@ -1,5 +1,5 @@
+#include "StartUp.h"
 #include "TfrmCSS.h"
-#include "TfrmSplash.h"
 
 #include "platform/AppPaths.h"
 #include "platform/EarlyOptions.h"
@@ -48,12 +48,6 @@ int main(int argc, char** argv) {
         files << argument;
     }
 
-    auto* splash = new TfrmSplash;
-    splash->showNow();
-    QApplication::processEvents();
-
-    TfrmCSS window(files);
-    window.show();
-    splash->raise(); // stays above the main window while the two share the screen
+    const std::unique_ptr<TfrmCSS> window = ShowSplashAndMainWindow(files);
     return QApplication::exec();
 }

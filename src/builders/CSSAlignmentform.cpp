@@ -1,6 +1,7 @@
 #include "CSSAlignmentform.h"
 
 #include "BuilderWidgets.h"
+#include "DropDownAccessible.h"
 #include "UnboundedSpinBox.h"
 
 #include <QCheckBox>
@@ -129,7 +130,7 @@ QGridLayout* TfrmCSSAlignment::makeAlignmentGroup(QVBoxLayout* body) {
     cboAlign = MakeDropDownList(
         group, QStringLiteral("cboAlign"),
         {"baseline", "bottom", "middle", "sub", "super", "text-bottom", "text-top", "top"}, -1);
-    cboAlign->setAccessibleName(QStringLiteral("Vertical alignment"));
+    NameUnlabelledList(cboAlign, QStringLiteral("Vertical alignment"));
     spinAlign = MakeSpin(group, QStringLiteral("spinAlign"), QStringLiteral("Vertical alignment"));
     lblAlign = MakeUnitLabel(group, QStringLiteral("lblAlign"), kPercent);
     cboHorizontal = MakeEditableCombo(group, QStringLiteral("cboHorizontal"),

@@ -3,6 +3,7 @@
 #include "BuilderWidgets.h"
 #include "ColourButton.h"
 #include "DeclarationText.h"
+#include "DropDownAccessible.h"
 #include "UnboundedSpinBox.h"
 #include "platform/Prompter.h"
 
@@ -170,10 +171,10 @@ void TfrmCSSBackground::makePositionGrid(QWidget* group) {
     optBKGKeyword = MakeRadio(group, QStringLiteral("optBKGKeyword"), QStringLiteral("&Keyword"));
     cboBKGKeyX =
         MakeDropDownList(group, QStringLiteral("cboBKGKeyX"), {"left", "center", "right"}, 1);
-    cboBKGKeyX->setAccessibleName(QStringLiteral("X-Pos keyword"));
+    NameUnlabelledList(cboBKGKeyX, QStringLiteral("X-Pos keyword"));
     cboBKGKeyY =
         MakeDropDownList(group, QStringLiteral("cboBKGKeyY"), {"top", "center", "bottom"}, 1);
-    cboBKGKeyY->setAccessibleName(QStringLiteral("Y-Pos keyword"));
+    NameUnlabelledList(cboBKGKeyY, QStringLiteral("Y-Pos keyword"));
     lblBKGxpos = MakeLabel(group, QStringLiteral("lblBKGxpos"), QStringLiteral("X-Pos"));
     lblBKGypos = MakeLabel(group, QStringLiteral("lblBKGypos"), QStringLiteral("Y-Pos"));
     optBKGDefault->setChecked(true);

@@ -3,6 +3,7 @@
 #include "BuilderWidgets.h"
 #include "ColourButton.h"
 #include "DeclarationText.h"
+#include "DropDownAccessible.h"
 #include "UnboundedSpinBox.h"
 
 #include <QCheckBox>
@@ -75,10 +76,11 @@ TfrmCSSBorders::Side TfrmCSSBorders::makeSide(const QString& word) {
     s.spin = MakeSpin(g, QStringLiteral("spinBorder") + word,
                       QStringLiteral("%1 Border width").arg(word));
     s.fixed = MakeDropDownList(g, QStringLiteral("cboBorder%1Fixed").arg(word), kWidthKeywords, 0);
-    s.fixed->setAccessibleName(QStringLiteral("%1 Border width").arg(word));
+    NameUnlabelledList(s.fixed, QStringLiteral("%1 Border width").arg(word));
     s.unit = MakeUnitLabel(g, QStringLiteral("lblBorder") + word, QStringLiteral("px"));
     s.style = MakeDropDownList(g, QStringLiteral("cboBorder%1Style").arg(word), kStyles, 0);
-    s.style->setAccessibleName(QStringLiteral("%1 Border style").arg(word));
+    // Its "Style:" label is the same on every side; the name says which side.
+    NameUnlabelledList(s.style, QStringLiteral("%1 Border style").arg(word));
     s.lblStyle = MakeLabel(g, QStringLiteral("lblBorder%1Style").arg(word),
                            QStringLiteral("Style:"), s.style);
     s.colour = new ColourButton(g);

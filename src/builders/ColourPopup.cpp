@@ -4,6 +4,7 @@
 #include "DeclarationText.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -108,6 +109,13 @@ private:
     QColor m_colour;
 };
 
+// A frame that pops up is a border to assistive tools; this one is a menu of colours.
+QAccessibleInterface* colourPopups(const QString&, QObject* object) {
+    if (auto* popup = qobject_cast<ColourPopup*>(object))
+        return new QAccessibleWidget(popup, QAccessible::PopupMenu);
+    return nullptr;
+}
+
 QPushButton* entryButton(const QString& name, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -119,6 +127,11 @@ QPushButton* entryButton(const QString& name, const QString& text, QWidget* pare
 
 ColourPopup::ColourPopup(ColourButton* owner) : QFrame(owner, Qt::Popup), m_owner(owner) {
     setObjectName(QStringLiteral("colourPopup"));
+    static const bool accessible = [] {
+        QAccessible::installFactory(colourPopups);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFrameShape(QFrame::StyledPanel);
     setAttribute(Qt::WA_WindowPropagation);
 
@@ -148,6 +161,9 @@ ColourPopup::ColourPopup(ColourButton* owner) : QFrame(owner, Qt::Popup), m_owne
 }
 
 void ColourPopup::popUp() {
+    setAccessibleName(m_owner->accessibleName().isEmpty()
+                          ? QStringLiteral("Color choices")
+                          : m_owner->accessibleName() + QStringLiteral(" choices"));
     adjustSize();
     const QRect screen = m_owner->screen()->availableGeometry();
     QPoint at = m_owner->mapToGlobal(QPoint(0, m_owner->height()));
@@ -162,6 +178,10 @@ void ColourPopup::popUp() {
         if (static_cast<ColourSwatch*>(swatch)->colour() == m_owner->selectionColour())
             start = swatch;
     start->setFocus(Qt::PopupFocusReason);
+    // Popups are not among the application's windows for assistive tools; they learn of
+    // one when it says it has opened, as menus do.
+    QAccessibleEvent opened(this, QAccessible::PopupMenuStart);
+    QAccessible::updateAccessibility(&opened);
 }
 
 void ColourPopup::moveFocus(int delta) {
@@ -203,5 +223,7 @@ void ColourPopup::keyPressEvent(QKeyEvent* event) {
 
 void ColourPopup::hideEvent(QHideEvent* event) {
     QFrame::hideEvent(event);
+    QAccessibleEvent closed(this, QAccessible::PopupMenuEnd);
+    QAccessible::updateAccessibility(&closed);
     m_owner->setFocus(Qt::PopupFocusReason);
 }

@@ -10,6 +10,18 @@ namespace {
 bool canShowOwnName(const QString& family) {
     return QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
 }
+
+// The font configuration's generic names stand for whichever face it picks; a browser
+// knows none of them as a family (its own generic names are "sans-serif", "monospace").
+bool isConfigurationAlias(const QString& family) {
+    static const QStringList aliases = {
+        QStringLiteral("Sans Serif"), QStringLiteral("Sans"),      QStringLiteral("Serif"),
+        QStringLiteral("Monospace"),  QStringLiteral("Mono"),      QStringLiteral("Cursive"),
+        QStringLiteral("Fantasy"),    QStringLiteral("System-ui"), QStringLiteral("Emoji"),
+        QStringLiteral("Math"),
+    };
+    return aliases.contains(family, Qt::CaseInsensitive);
+}
 } // namespace
 
 FontNameList::FontNameList(QWidget* parent) : QComboBox(parent) {
@@ -34,7 +46,8 @@ QStringList FontNameList::installedFamilies() {
     for (const QString& family : QFontDatabase::families()) {
         // Outline fonts only, as a style sheet cannot ask for a bitmap face; private
         // system families are not for documents either.
-        if (QFontDatabase::isPrivateFamily(family) || !QFontDatabase::isSmoothlyScalable(family))
+        if (QFontDatabase::isPrivateFamily(family) || !QFontDatabase::isSmoothlyScalable(family) ||
+            isConfigurationAlias(family))
             continue;
         families << family;
     }

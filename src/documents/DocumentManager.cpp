@@ -64,6 +64,11 @@ QString DocumentManager::DocumentFileName(const TfrmCSSEdit* document) const {
 }
 
 TfrmCSSEdit* DocumentManager::OpenDocument(const QString& name, bool fromFile) {
+    QString error;
+    if (fromFile && SyntaxEditor::refusesToOpen(name, &error)) {
+        prompter().error(m_window, Product::kName, error);
+        return nullptr;
+    }
     if (fromFile && !IsTextFile(name)) {
         const QString question = QStringLiteral("The file \"") + name +
                                  QStringLiteral("\" does not appear to be a text based file.") +
@@ -76,7 +81,6 @@ TfrmCSSEdit* DocumentManager::OpenDocument(const QString& name, bool fromFile) {
     if (fromFile) {
         // Load before the panel joins the window, so a file that cannot be read leaves
         // no panel, tab or window behind.
-        QString error;
         if (!document->tsmEdit()->loadFromFile(name, &error)) {
             delete document;
             prompter().error(m_window, Product::kName, error);

@@ -1,8 +1,10 @@
 #include "SyntaxEditor.h"
 
+#include "EncodingDetector.h"
 #include "RichTextCopy.h"
 #include "SyntaxLexer.h"
-#include "Utf8Validator.h"
+
+#include "platform/CheckedSaveFile.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -18,7 +20,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <cstring>
@@ -267,9 +268,24 @@ QByteArray SyntaxEditor::rangeAsRtf(long start, long end) const {
     return writer.document(QFontInfo(font).family(), font.pointSize());
 }
 
+bool SyntaxEditor::refusesToOpen(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    // Reading a pipe or a device would wait for bytes that may never come.
+    if (!info.exists() || info.isFile())
+        return false;
+    if (error)
+        *error = QStringLiteral("Cannot open file \"%1\". %2")
+                     .arg(QDir::toNativeSeparators(path),
+                          info.isDir() ? QStringLiteral("It is a folder, not a file.")
+                                       : QStringLiteral("It is not a regular file."));
+    return true;
+}
+
 bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
+    if (refusesToOpen(path, error))
+        return false;
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Cannot open file \"%1\". %2")
                          .arg(QDir::toNativeSeparators(path), file.errorString());
@@ -283,10 +299,8 @@ bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + typingRoom(size)));
-    Utf8Validator validator;
+    EncodingDetector encoding;
     QByteArray chunk;
-    bool first = true;
-    bool bom = false;
     while (!file.atEnd()) {
         chunk = file.read(kLoadChunk);
         if (chunk.isEmpty() && file.error() != QFileDevice::NoError) {
@@ -298,20 +312,14 @@ bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
                              .arg(QDir::toNativeSeparators(path), file.errorString());
             return false;
         }
-        int skip = 0;
-        if (first) {
-            first = false;
-            bom = chunk.startsWith(kByteOrderMark);
-            skip = bom ? 3 : 0;
-        }
-        validator.feed(chunk.constData() + skip, static_cast<std::size_t>(chunk.size() - skip));
+        const auto skip = static_cast<qsizetype>(
+            encoding.feed(chunk.constData(), static_cast<std::size_t>(chunk.size())));
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(chunk.size() - skip),
                       chunk.constData() + skip);
     }
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    m_byteOrderMark = bom;
-    // A byte order mark says UTF-8 whatever follows; anything else invalid is Latin-1.
-    setUtf8(bom || validator.valid());
+    m_byteOrderMark = encoding.byteOrderMark();
+    setUtf8(encoding.utf8());
     adoptLineEnds();
     markLoaded();
     m_printTitle = path;
@@ -319,23 +327,19 @@ bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
 }
 
 bool SyntaxEditor::saveToFile(const QString& path, QString* error) {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     const auto fail = [&](const QString& what) {
         if (error)
             *error = QStringLiteral("%1 \"%2\". %3")
                          .arg(what, QDir::toNativeSeparators(path), file.errorString());
-        file.cancelWriting();
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open())
         return fail(QStringLiteral("Cannot create file"));
     const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
     const qint64 length = SendScintilla(SCI_GETLENGTH);
-    if (m_byteOrderMark && file.write(kByteOrderMark, 3) != 3)
-        return fail(QStringLiteral("Cannot write file"));
-    if (file.write(text, length) != length)
-        return fail(QStringLiteral("Cannot write file"));
-    if (!file.commit())
+    if ((m_byteOrderMark && !file.write(kByteOrderMark, 3)) || !file.write(text, length) ||
+        !file.commit())
         return fail(QStringLiteral("Cannot write file"));
     SendScintilla(SCI_SETSAVEPOINT);
     m_printTitle = path;

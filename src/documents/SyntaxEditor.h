@@ -22,6 +22,9 @@ public:
     // Replaces the text with the file's bytes. On failure the editor is unchanged and
     // `error` says why.
     bool loadFromFile(const QString& path, QString* error);
+    // True, with `error` saying why, for a path that exists but is no regular file (a
+    // folder, a pipe, a device): only regular files are opened.
+    static bool refusesToOpen(const QString& path, QString* error);
     // Writes the text through a temporary file; the old file survives a failed save.
     bool saveToFile(const QString& path, QString* error);
     // Replaces the whole text; counts as a load (not modified afterwards).

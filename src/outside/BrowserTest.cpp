@@ -25,7 +25,8 @@ bool favoriteBrowserSet() {
 }
 
 void startBrowser(TfrmCSS& window, bool useDefaultBrowser, const QString& page) {
-    const QString path = QDir::toNativeSeparators(page);
+    // A relative path starting with "-" would reach a browser as an option.
+    const QString path = QDir::toNativeSeparators(QFileInfo(page).absoluteFilePath());
     if (useDefaultBrowser) {
         OpenWithAssociatedProgram(path, &window);
         return;

@@ -1,9 +1,9 @@
 #include "TestPage.h"
 
 #include "documents/TextFiles.h"
+#include "platform/CheckedSaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -51,9 +51,26 @@ QString CrLfLines(const QString& text) {
     return result;
 }
 
+bool CarriesOwnStyleElement(const QString& styleSheet) {
+    for (const QChar c : styleSheet) {
+        if (c.isSpace())
+            continue;
+        return c == u'<' && styleSheet.contains(QLatin1String("<style"), Qt::CaseInsensitive);
+    }
+    return false;
+}
+
 QString StyleSheetTestPage(const QString& templateText, const QString& styleSheet) {
+    QString sheet = styleSheet;
+    if (!CarriesOwnStyleElement(styleSheet)) {
+        // Inside a style element the browser reads everything as style sheet up to the
+        // element's end tag. "<\/" means "</" in a style sheet's strings and nothing in
+        // its comments, and cannot end the element early.
+        sheet.replace(QLatin1String("</"), QLatin1String("<\\/"));
+        sheet = QLatin1String("<style>") + sheet + QLatin1String("</style>");
+    }
     QString page = CrLfLines(templateText);
-    page.replace(QLatin1String("%1"), styleSheet);
+    page.replace(QLatin1String("%1"), sheet);
     return CrLfLines(page);
 }
 
@@ -68,9 +85,9 @@ bool ReadTestPageTemplate(const QString& path, QString* text, QString* error) {
 }
 
 bool WriteTestPage(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString reason;
+    if (CheckedSaveFile::save(path, bytes, &reason))
         return true;
-    *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
+    *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
     return false;
 }

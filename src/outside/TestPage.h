@@ -21,8 +21,14 @@ PreviewKind ChoosePreview(const QString& fileName, const QString& text);
 // line; a line break at the very end adds no empty line.
 QString CrLfLines(const QString& text);
 
+// True for a style sheet written as markup that holds its own <style> element, the way
+// a new style sheet starts ("<!-- ... -->", "<style type=...>"): it starts with a tag or
+// an HTML comment and holds "<style" in any letter case. Anything else is a bare sheet.
+bool CarriesOwnStyleElement(const QString& styleSheet);
+
 // The test page for a style sheet: the template with every "%1" replaced by the style
-// sheet, as CR LF lines.
+// sheet, as CR LF lines. A bare sheet goes in as a <style> element on the same lines, so
+// the browser reads it as a style sheet whatever characters it holds.
 QString StyleSheetTestPage(const QString& templateText, const QString& styleSheet);
 
 // Reads the template (UTF-8); false with `error` set when it cannot be read.

@@ -102,7 +102,16 @@ void TfrmCSSPreferences::btnBrowseClick() {
 
 void TfrmCSSPreferences::btnOKClick() {
     // Written even when unchanged, so the setting is always on disk after OK.
-    WriteIniString(m_settingsPath, QStringLiteral("Browsers"), QStringLiteral("Favorite"),
-                   m_statFavorite->text());
+    IniFile settings(m_settingsPath);
+    settings.writeString(QStringLiteral("Browsers"), QStringLiteral("Favorite"),
+                         m_statFavorite->text());
+    QString error;
+    if (!settings.save(&error)) {
+        // The choice would be lost without a word; the dialog stays for another try.
+        prompter().error(this, windowTitle(),
+                         QStringLiteral("Cannot save the settings file \"%1\". %2")
+                             .arg(QDir::toNativeSeparators(m_settingsPath), error));
+        return;
+    }
     accept();
 }

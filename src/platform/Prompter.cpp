@@ -1,6 +1,7 @@
 #include "Prompter.h"
 
 #include "ImagePreviewFileDialog.h"
+#include "ProgramFileDialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -22,7 +23,7 @@ public:
 
     QString openFileName(QWidget* parent, const FileRequest& r) override {
         if (r.executablesOnly)
-            return openProgram(parent, r);
+            return ProgramFileDialog::getProgramFileName(parent, r.title, r.folder, r.filter);
         QString selected = r.selectedFilter;
         return QFileDialog::getOpenFileName(parent, r.title, startPath(r), r.filter, &selected);
     }
@@ -59,15 +60,6 @@ public:
     }
 
 private:
-    // The platform dialogs cannot filter on the executable bit; Qt's own dialog can.
-    static QString openProgram(QWidget* parent, const FileRequest& r) {
-        QFileDialog dialog(parent, r.title, r.folder, r.filter);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    }
-
     static QString startPath(const FileRequest& r) {
         if (r.fileName.isEmpty())
             return r.folder;

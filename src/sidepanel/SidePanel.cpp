@@ -123,6 +123,8 @@ void SidePanel::buildPopupMenu() {
     // The main window's own commands, so the menu and the dispatcher stay one.
     m_pumFiles = new QMenu(&m_window);
     m_pumFiles->setObjectName(QStringLiteral("pumFiles"));
+    // What a screen reader says when the menu pops up; a popup shows no title.
+    m_pumFiles->setAccessibleName(QStringLiteral("File commands"));
     for (int code : {Command::MiscOpenFile, Command::MiscInsertIntoDocument, Command::None,
                      Command::MiscOpenInAssociated}) {
         if (code == Command::None)

@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -12,6 +13,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QUrl>
+
+#include <climits>
 
 using namespace Command;
 
@@ -158,6 +161,62 @@ TEST_F(MainWindowTest, MaximisedComesBackMaximisedWithItsNormalBounds) {
     QCoreApplication::processEvents();
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(30, 40));
     EXPECT_EQ(window->geometry().size(), QSize(500, 400));
+}
+
+TEST_F(MainWindowTest, StoredPlacementIsBroughtOntoTheScreen) {
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        int left, top, right, bottom;
+    } rows[] = {
+        {3000, 2000, 3800, 2600},                     // beyond the screen's edges
+        {0, 0, 100000, 100000},                       // far larger than the screen
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},         // the whole range: no overflow
+        {-5000, work.top(), -4000, work.top() + 300}, // left of the screen
+    };
+    for (const auto& row : rows) {
+        discardWindow();
+        const QString ini = SettingsFilePath();
+        WriteIniInteger(ini, "Position", "Left", row.left);
+        WriteIniInteger(ini, "Position", "Top", row.top);
+        WriteIniInteger(ini, "Position", "Right", row.right);
+        WriteIniInteger(ini, "Position", "Bottom", row.bottom);
+        create();
+        // As stored: the frame's corner with the inside's size, as on the first run.
+        const QRect placed(window->frameGeometry().topLeft(), window->size());
+        EXPECT_TRUE(work.contains(placed)) << row.left << " " << row.right;
+    }
+}
+
+TEST(WindowPlacement, FitsIntoTheNearestWorkArea) {
+    const QList<QRect> areas{QRect(0, 0, 1280, 1000), QRect(1280, 0, 1920, 1040)};
+    const struct {
+        StoredBounds stored;
+        QRect expected;
+    } rows[] = {
+        {{100, 50, 900, 650}, QRect(100, 50, 800, 600)},        // fits as it is
+        {{3000, 2000, 3800, 2600}, QRect(2400, 440, 800, 600)}, // nearest: the second
+        {{1200, 10, 1500, 310}, QRect(1280, 10, 300, 300)},     // mostly on the second
+        {{0, 0, 100000, 100000}, QRect(1280, 0, 1920, 1040)},   // overlaps the second most
+        {{-100000, 0, -99000, 500}, QRect(0, 0, 1000, 500)},    // nearest: the first
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, QRect(1280, 0, 1920, 1040)},
+        {{500, 500, 400, 400}, QRect(0, 0, 1280, 1000)}, // no size: the work area's
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(FitIntoNearestWorkArea(row.stored, areas), row.expected)
+            << row.stored.left << " " << row.stored.top;
+}
+
+TEST_F(MainWindowTest, ExitWritesThePlacementAndLeavesOtherLinesAsTheyWere) {
+    discardWindow();
+    const QByteArray favorite = "Favorite=/opt/J\xF6rg/browser\n"; // Latin-1, as it was saved
+    QFile file(SettingsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Browsers]\n" + favorite);
+    file.close();
+    create();
+    ASSERT_TRUE(window->close());
+    EXPECT_TRUE(fileBytes(SettingsFilePath()).startsWith("[Browsers]\n" + favorite));
+    EXPECT_EQ(ReadIniInteger(SettingsFilePath(), "Position", "State", -1), 0);
 }
 
 TEST_F(MainWindowTest, CancelDuringExitKeepsTheWindowAndTheEarlierCloses) {

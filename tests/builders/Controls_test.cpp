@@ -159,6 +159,15 @@ TEST(FontNameList, InstalledFamiliesSortedAndDrawnInTheirOwnFace) {
     }
 }
 
+TEST(FontNameList, TheFontConfigurationsAliasesAreNoFamilies) {
+    // A browser knows no family called "Sans Serif"; the font configuration's generic
+    // names would be offered as if they were faces.
+    const QStringList families = FontNameList::installedFamilies();
+    for (const char* alias : {"Sans Serif", "Serif", "Monospace", "Sans", "Mono"})
+        EXPECT_FALSE(families.contains(QLatin1String(alias), Qt::CaseInsensitive)) << alias;
+    EXPECT_FALSE(families.isEmpty()); // the real faces stay
+}
+
 TEST(ImagePreviewFileDialog, ShowsThePictureScaledWithItsSize) {
     QTemporaryDir dir;
     const QString picture = dir.filePath("wide.png");

@@ -1,6 +1,8 @@
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 
 #include "app/CommandTable.h"
+#include "app/RecentFiles.h"
 #include "documents/TextFiles.h"
 #include "platform/AppPaths.h"
 #include "platform/DialogRunner.h"
@@ -13,6 +15,9 @@
 #include <QTest>
 #include <QUrl>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -260,5 +265,63 @@ TEST_F(DocumentsTest, FailedSaveReportsAndKeepsTheOldFile) {
     EXPECT_TRUE(prompts.messageTexts()[0].contains("/proc/version"));
     EXPECT_EQ(fileBytes(target), before);
     EXPECT_TRUE(editor()->isModified() == false);
+#endif
+}
+
+TEST_F(DocumentsTest, SavingOntoAFullDiskReportsAndKeepsTheOldFile) {
+    if (!FileSizeLimit::available())
+        GTEST_SKIP() << "no file size limit on this system";
+    // Under the write buffer's size the bytes only reach the disk at the last flush.
+    const QByteArray large = QByteArray("p { margin: 0; }\n").repeated(4096);
+    for (const QByteArray& old : {QByteArray("p { color: red; }"), large}) {
+        const QString path = scratchFile("sheet.css", old);
+        docs()->OpenDocument(path, true);
+        editor()->replaceSelection(QStringLiteral("h1 {} "));
+        prompts.records.clear();
+        {
+            const FileSizeLimit fullDisk(0);
+            window->DispatchCommand(FileSave);
+        }
+        ASSERT_EQ(prompts.messageTexts().size(), 1) << old.size();
+        EXPECT_TRUE(prompts.messageTexts()[0].contains("sheet.css"));
+        EXPECT_TRUE(prompts.messageTexts()[0].contains("File too large"))
+            << qPrintable(prompts.messageTexts()[0]);
+        EXPECT_EQ(fileBytes(path), old);
+        EXPECT_EQ(QDir(scratch.path()).entryList(QDir::Files), QStringList{"sheet.css"});
+        EXPECT_TRUE(editor()->isModified()); // still to be saved
+        editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+        docs()->closeDocument(docs()->ActiveDocument());
+    }
+}
+
+TEST_F(DocumentsTest, OnlyRegularFilesOpenAndOthersAreNamedForWhatTheyAre) {
+#ifdef Q_OS_UNIX
+    // A named pipe would block the window for good waiting for a writer.
+    const QString pipe = scratch.filePath("pipe.css");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QDir(scratch.path()).mkdir("folder.css");
+    const struct {
+        QString path;
+        const char* reason;
+    } rows[] = {
+        {pipe, "It is not a regular file."},
+        {scratch.filePath("folder.css"), "It is a folder, not a file."},
+    };
+    for (const auto& row : rows) {
+        prompts.records.clear();
+        EXPECT_EQ(docs()->OpenDocument(row.path, true), nullptr);
+        ASSERT_EQ(prompts.messageTexts().size(), 1) << qPrintable(row.path);
+        EXPECT_EQ(prompts.messageTexts()[0],
+                  QStringLiteral("Cannot open file \"%1\". %2")
+                      .arg(QDir::toNativeSeparators(row.path), QLatin1String(row.reason)));
+        EXPECT_TRUE(docs()->documents().empty());
+    }
+    // The recent list goes the same way.
+    window->recentFiles().AddRecentFile(pipe);
+    window->miFileRecentItemsPopup();
+    prompts.records.clear();
+    window->recentItemsMenu()->actions()[0]->trigger();
+    EXPECT_EQ(prompts.messageTexts().size(), 1);
+    EXPECT_TRUE(docs()->documents().empty());
 #endif
 }

@@ -134,7 +134,8 @@ TEST_F(BrowserTestTest, SavedTextFileAsksAndFollowsTheAnswer) {
     DialogScript styleSheet({"btnPreviewStyle"});
     RunOutsideCommand(*window, ToolsTestDefault, {});
     EXPECT_EQ(styleSheet.shown, QStringList{"frmCSSPreviewType"});
-    EXPECT_EQ(testPageBytes(), expectedStyleSheetPage("p { margin: 0 }"));
+    // A bare style sheet goes into a style element of its own.
+    EXPECT_EQ(testPageBytes(), expectedStyleSheetPage("<style>p { margin: 0 }</style>"));
 
     DialogScript asIs({"btnPreviewHTML"});
     RunOutsideCommand(*window, ToolsTestDefault, {});
@@ -189,6 +190,34 @@ TEST_F(BrowserTestTest, FavoriteBrowserGetsAPathWithBlanksAsOneArgument) {
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_EQ(shell.calls[0].arguments,
               QStringList{QDir::toNativeSeparators(scratch.filePath("My Pages/home page.html"))});
+}
+
+TEST_F(BrowserTestTest, ABareStyleSheetReachesTheBrowserAsAStyleSheet) {
+    const QByteArray sheet = "/* Colours for the <nav> bar */\nnav { color: red }\n";
+    openSaved("site.css", sheet);
+    RunOutsideCommand(*window, ToolsTestDefault, {});
+    const QByteArray page = testPageBytes();
+    // Inside a style element "<nav>" is style sheet text, not an element of the page; the
+    // template's lines stay as they were, with the sheet where its marker stood.
+    EXPECT_EQ(page, expectedStyleSheetPage("<style>" + QString::fromLatin1(sheet) + "</style>"));
+    EXPECT_TRUE(page.contains("<title>Style Sheet Test Page - Quillmoor Ruleforge</title>\r\n"
+                              "<style>/* Colours for the <nav> bar */\r\n"
+                              "nav { color: red }\r\n</style>\r\n</head>\r\n"));
+}
+
+TEST_F(BrowserTestTest, ARelativePathReachesTheFavoriteBrowserWhole) {
+    const QString browser = makeProgram(scratch.filePath("browser.exe"));
+    setFavorite(browser);
+    makeFile(scratch.filePath("-page.html"), "<html></html>");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(scratch.path());
+    docs()->OpenDocument("-page.html", true);
+    RunOutsideCommand(*window, ToolsTestFavorite, {});
+    QDir::setCurrent(before);
+    ASSERT_EQ(shell.calls.size(), 1);
+    // Never "-page.html", which a browser would take for an option.
+    EXPECT_EQ(shell.calls[0].arguments,
+              QStringList{QDir::toNativeSeparators(scratch.filePath("-page.html"))});
 }
 
 TEST_F(BrowserTestTest, TestPageThatCannotBeWrittenStartsNoBrowser) {

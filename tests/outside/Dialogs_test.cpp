@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "ScriptedPrompter.h"
 #include "TestSettings.h"
 
@@ -6,6 +7,7 @@
 #include "outside/TfrmCSSPreviewType.h"
 #include "platform/IniFile.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,6 +83,31 @@ TEST_F(PreferencesTest, OkWritesEvenAnUnchangedChoiceAndCancelWritesNothing) {
     }
     ASSERT_TRUE(QFileInfo::exists(ini()));
     EXPECT_EQ(IniFile(ini()).keys("Browsers"), QStringList{"Favorite"});
+}
+
+TEST_F(PreferencesTest, AChoiceThatCannotBeSavedIsReportedAndTheDialogStays) {
+    if (!FileSizeLimit::available())
+        GTEST_SKIP() << "no file size limit on this system";
+    WriteIniString(ini(), "Browsers", "Favorite", "/usr/bin/firefox");
+    const QByteArray before = [this] {
+        QFile file(ini());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    TfrmCSSPreferences dialog;
+    prompts.files.enqueue("/usr/bin/chromium");
+    press(dialog, "btnBrowse");
+    {
+        const FileSizeLimit fullDisk(0);
+        press(dialog, "btnOK");
+    }
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompts.messageTexts(),
+              QStringList{QStringLiteral("Cannot save the settings file \"%1\". File too large")
+                              .arg(QDir::toNativeSeparators(ini()))});
+    EXPECT_EQ(stored(), QStringLiteral("/usr/bin/firefox"));
+    QFile file(ini());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST(PreviewType, EachButtonGivesItsAnswer) {

@@ -57,11 +57,37 @@ TEST(TestPage, CrLfLinesEndsEveryLineWithCrLf) {
 }
 
 TEST(TestPage, EveryMarkerTakesTheStyleSheetOnce) {
-    EXPECT_EQ(StyleSheetTestPage("<head>%1</head>\n<p>%1</p>", "a\nb"),
-              QStringLiteral("<head>a\r\nb</head>\r\n<p>a\r\nb</p>\r\n"));
+    EXPECT_EQ(StyleSheetTestPage("<head>%1</head>\n<p>%1</p>", "<style>a\nb</style>"),
+              QStringLiteral("<head><style>a\r\nb</style></head>\r\n"
+                             "<p><style>a\r\nb</style></p>\r\n"));
     // A marker inside the style sheet is text, not another place to fill.
-    EXPECT_EQ(StyleSheetTestPage("[%1]", "width: 10%1"), QStringLiteral("[width: 10%1]\r\n"));
+    EXPECT_EQ(StyleSheetTestPage("[%1]", "width: 10%1"),
+              QStringLiteral("[<style>width: 10%1</style>]\r\n"));
     EXPECT_EQ(StyleSheetTestPage("no marker", "p{}"), QStringLiteral("no marker\r\n"));
+}
+
+TEST(TestPage, TheSheetReachesTheBrowserAsAStyleSheetWhateverItHolds) {
+    const struct {
+        const char* sheet;
+        const char* placed;
+    } rows[] = {
+        // Bare sheets go into a style element, on the lines the marker had.
+        {"/* Colours for the <nav> bar */\nnav { color: red }",
+         "<style>/* Colours for the <nav> bar */\r\nnav { color: red }</style>"},
+        {"p:after { content: \"</style><b>\" }",
+         "<style>p:after { content: \"<\\/style><b>\" }</style>"},
+        {"/* </STYLE> */ p {}", "<style>/* <\\/STYLE> */ p {}</style>"},
+        {"<!-- p {} -->", "<style><!-- p {} --></style>"},
+        {"", "<style></style>"},
+        // Sheets written as markup with their own style element go in as they are.
+        {"<!-- made here -->\n<style type=\"text/css\">\n<!--\n-->\n</style>",
+         "<!-- made here -->\r\n<style type=\"text/css\">\r\n<!--\r\n-->\r\n</style>"},
+        {"  <STYLE>p {}</STYLE>", "  <STYLE>p {}</STYLE>"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(StyleSheetTestPage("<head>\n%1\n</head>", QString::fromLatin1(row.sheet)),
+                  "<head>\r\n" + QString::fromLatin1(row.placed) + "\r\n</head>\r\n")
+            << row.sheet;
 }
 
 TEST(TestPage, UnreadableTemplateAndUnwritablePageAreErrors) {

@@ -5,6 +5,7 @@
 #include "sidepanel/ShellList.h"
 #include "sidepanel/SidePanel.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -134,6 +135,11 @@ TEST_F(SidePanelTest, StartsOnTheFilesPageWithStyleSheetsOfTheLibraries) {
     EXPECT_EQ(actionTexts(p.pumFiles()->actions()),
               QStringList({"&Open File", "&Insert Into Current Document", "|",
                            "Open In &Associated Program"}));
+    // A screen reader announces the menu by its name when it pops up.
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(p.pumFiles());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("File commands"));
 }
 
 TEST_F(SidePanelTest, FileTypeListChoosesWhatTheFilesListShows) {

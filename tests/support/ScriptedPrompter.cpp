@@ -16,6 +16,8 @@ QStringList ScriptedPrompter::messageTexts() const {
 
 QMessageBox::StandardButton ScriptedPrompter::message(QWidget*, const Message& m) {
     records.append({QStringLiteral("message"), m, {}});
+    if (whileShown)
+        whileShown(m);
     if (!buttons.isEmpty())
         return buttons.dequeue();
     if (m.defaultButton != QMessageBox::NoButton)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // Records every prompt and answers from queues. An unanswered message box gets its
 // default button (else the first of Cancel, No, Ok); an unanswered file dialog is
 // cancelled. Installed for its lifetime.
@@ -26,6 +28,9 @@ public:
     QQueue<QColor> colours;
     QQueue<bool> printerAnswers;
     QList<Record> records;
+    // Runs while a message box is "on screen", before it is answered: what happens
+    // while a person reads it.
+    std::function<void(const Message&)> whileShown;
 
     // Texts of the message boxes shown so far, in order.
     QStringList messageTexts() const;

@@ -62,6 +62,7 @@ public:
         const char* p = take(1);
         return p ? static_cast<unsigned char>(*p) : -1;
     }
+    bool atEnd() const { return !m_failed && m_pos == m_bytes.size(); }
     int peek() const {
         return (!m_failed && m_pos < m_bytes.size()) ? static_cast<unsigned char>(m_bytes[m_pos])
                                                      : -1;
@@ -87,9 +88,15 @@ private:
     bool m_failed = false;
 };
 
-bool readValue(StreamCursor& in, StreamValue* value, bool allowList);
+// Where the texts of a list go: into the value, or to the reader's sink as they come.
+struct ListTarget {
+    const StreamListSink* sink = nullptr;
+    const QByteArray* property = nullptr;
+};
 
-bool readList(StreamCursor& in, StreamValue* value) {
+bool readValue(StreamCursor& in, StreamValue* value, bool allowList, const ListTarget& target);
+
+bool readList(StreamCursor& in, StreamValue* value, const ListTarget& target) {
     StreamValue item;
     for (;;) {
         const int next = in.peek();
@@ -100,12 +107,14 @@ bool readList(StreamCursor& in, StreamValue* value) {
             return true;
         }
         // Lists of lists belong to no property this tool stores.
-        if (!readValue(in, &item, false))
+        if (!readValue(in, &item, false, target))
             return false;
-        if (item.isText())
-            value->items.append(item.text);
-        else
+        if (!item.isText())
             value->listHasNonText = true;
+        else if (target.sink && *target.sink)
+            (*target.sink)(*target.property, std::move(item.text));
+        else
+            value->items.append(item.text);
     }
 }
 
@@ -132,12 +141,12 @@ bool readWideText(StreamCursor& in, StreamValue* value) {
     return true;
 }
 
-bool readValue(StreamCursor& in, StreamValue* value, bool allowList) {
+bool readValue(StreamCursor& in, StreamValue* value, bool allowList, const ListTarget& target) {
     const int tag = in.byte();
     value->tag = static_cast<StreamTag>(tag);
     switch (tag) {
     case int(StreamTag::List):
-        return allowList ? readList(in, value) : in.fail();
+        return allowList ? readList(in, value, target) : in.fail();
     case int(StreamTag::Int8): {
         const int b = in.byte();
         value->integer = static_cast<std::int8_t>(b);
@@ -181,15 +190,16 @@ bool StreamValue::isText() const {
            tag == StreamTag::Utf8String;
 }
 
-ComponentStreamContent ReadComponentStream(const QByteArray& bytes) {
+ComponentStreamContent ReadComponentStream(const QByteArray& bytes,
+                                           const StreamListSink& listSink) {
     ComponentStreamContent content;
     StreamCursor in(bytes);
     const char* signature = in.take(4);
     if (!signature || QByteArray(signature, 4) != kSignature)
         return content;
     content.className = in.shortBytes();
-    in.shortBytes(); // the component name: empty in our files, of no use to the reader
-    if (in.failed())
+    // The component name: a stored root component has none.
+    if (!in.shortBytes().isEmpty() || in.failed())
         return content;
     for (;;) {
         const QByteArray name = in.shortBytes();
@@ -199,12 +209,12 @@ ComponentStreamContent ReadComponentStream(const QByteArray& bytes) {
             break;
         StreamProperty property;
         property.name = name;
-        if (!readValue(in, &property.value, true))
+        if (!readValue(in, &property.value, true, {&listSink, &property.name}))
             return content;
         content.properties.append(std::move(property));
     }
-    // The (empty) list of child components closes the stream.
-    content.complete = in.byte() == 0;
+    // The (empty) list of child components closes the stream, and nothing may follow.
+    content.complete = in.byte() == 0 && in.atEnd();
     return content;
 }
 

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 // The binary component stream of scheme files and the settings file: a signature, a
 // class name, an empty component name, named property values, and two closing zeros.
@@ -47,15 +48,21 @@ struct StreamProperty {
     StreamValue value;
 };
 
-// What a reader found. `complete` is false when the stream broke off or held something
-// it must not; `properties` then holds the entries read in full before the fault.
+// What a reader found. `complete` is false when the stream broke off, held something it
+// must not (a component name, bytes after its end) or was no stream at all; `properties`
+// then holds the entries read in full before the fault.
 struct ComponentStreamContent {
     QByteArray className;
     QVector<StreamProperty> properties;
     bool complete = false;
 };
 
-ComponentStreamContent ReadComponentStream(const QByteArray& bytes);
+// Takes the texts of list properties as they are read, in place of StreamValue::items:
+// a long list then never has to be held whole. Called with the property's name.
+using StreamListSink = std::function<void(const QByteArray& property, QString&& text)>;
+
+ComponentStreamContent ReadComponentStream(const QByteArray& bytes,
+                                           const StreamListSink& listSink = {});
 
 // Builds a stream property by property, choosing each value's tag so that the bytes match
 // scheme and settings files already in users' hands.

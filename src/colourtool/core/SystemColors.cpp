@@ -50,8 +50,11 @@ const SystemColorRole kRoles[kRoleCount] = {
 
 QPalette applicationPalette() {
     // Without a GUI application (the fuzz and converter programs) Qt's stock palette
-    // still gives sensible colours.
-    return qGuiApp ? QGuiApplication::palette() : QPalette(Qt::lightGray);
+    // still gives sensible colours. qGuiApp is no test: it is a plain cast of whatever
+    // application object there is, so under a QCoreApplication it is not null.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QGuiApplication::palette();
+    return QPalette(Qt::lightGray);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "ComponentStream.h"
 #include "HuewrightError.h"
 #include "StreamProperties.h"
+#include "platform/CheckedSaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -41,35 +41,54 @@ QByteArray SchemeToStream(const TColorScheme& scheme) {
     return writer.finish();
 }
 
-bool SchemeFromStream(TColorScheme& scheme, const QByteArray& bytes) {
-    const ComponentStreamContent content = ReadComponentStream(bytes);
+bool ReadSchemeStream(const QByteArray& bytes, const SchemeTextSink& onName,
+                      const SchemeTextSink& onValue) {
+    qsizetype names = 0;
+    qsizetype values = 0;
+    const ComponentStreamContent content =
+        ReadComponentStream(bytes, [&](const QByteArray& property, QString&& text) {
+            if (IsProperty(property, kColorNames)) {
+                ++names;
+                onName(std::move(text));
+            } else if (IsProperty(property, kColorValues)) {
+                ++values;
+                onValue(std::move(text));
+            }
+        });
     if (!content.complete)
         return false;
-    // Everything is read into locals first, so a fault anywhere leaves the scheme as it was.
-    QString fileName;
-    bool untitled = false;
-    bool modified = false;
-    QStringList names;
-    QStringList values;
+    QString text;
+    bool flag = false;
+    QStringList unused;
+    int nameLists = 0;
+    int valueLists = 0;
     for (const StreamProperty& property : content.properties) {
         const QByteArray& name = property.name;
         const StreamValue& value = property.value;
         bool taken = false;
         if (IsProperty(name, kFileName))
-            taken = TakeText(value, &fileName);
-        else if (IsProperty(name, kUntitled))
-            taken = TakeBoolean(value, &untitled);
-        else if (IsProperty(name, kModified))
-            taken = TakeBoolean(value, &modified);
+            taken = TakeText(value, &text);
+        else if (IsProperty(name, kUntitled) || IsProperty(name, kModified))
+            taken = TakeBoolean(value, &flag);
+        // The sinks took the lists' texts; each list may come once.
         else if (IsProperty(name, kColorNames))
-            taken = TakeTextList(value, &names);
+            taken = TakeTextList(value, &unused) && ++nameLists == 1;
         else if (IsProperty(name, kColorValues))
-            taken = TakeTextList(value, &values);
+            taken = TakeTextList(value, &unused) && ++valueLists == 1;
         if (!taken)
             return false;
     }
     // Every name needs its colour and every colour its name; the scheme list pairs them.
-    if (names.size() != values.size())
+    return names == values;
+}
+
+bool SchemeFromStream(TColorScheme& scheme, const QByteArray& bytes) {
+    // Everything is read into locals first, so a fault anywhere leaves the scheme as it was.
+    QStringList names;
+    QStringList values;
+    if (!ReadSchemeStream(
+            bytes, [&](QString&& text) { names.append(std::move(text)); },
+            [&](QString&& text) { values.append(std::move(text)); }))
         return false;
     scheme.ColorNames() = std::move(names);
     scheme.ColorValues() = std::move(values);
@@ -78,10 +97,9 @@ bool SchemeFromStream(TColorScheme& scheme, const QByteArray& bytes) {
 
 void SaveSchemeFile(TColorScheme& scheme) {
     const QString& path = scheme.FileName();
-    QSaveFile file(path);
-    const QByteArray bytes = SchemeToStream(scheme);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw HuewrightError(QStringLiteral("Cannot create file %1").arg(path));
+    QString reason;
+    if (!CheckedSaveFile::save(path, SchemeToStream(scheme), &reason))
+        throw HuewrightError(QStringLiteral("Cannot create file %1. %2").arg(path, reason));
     scheme.SetModified(false);
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A named list of colours as a scheme file (".hws") holds it. The two lists are a
 // staging area: the main window fills them just before a save and empties them into
 // its scheme list just after an open.
@@ -45,6 +47,14 @@ QByteArray SchemeToStream(const TColorScheme& scheme);
 // scheme's (lists missing from the stream become empty); FileName, Untitled and Modified
 // are left to the caller.
 bool SchemeFromStream(TColorScheme& scheme, const QByteArray& bytes);
+
+// The reading behind SchemeFromStream for callers that want the colours alone: each
+// colour name and each colour text goes to its sink as it is read, in list order, so no
+// list is held whole. False when the bytes are not a readable scheme stream; the sinks
+// may have been called by then.
+using SchemeTextSink = std::function<void(QString&&)>;
+bool ReadSchemeStream(const QByteArray& bytes, const SchemeTextSink& onName,
+                      const SchemeTextSink& onValue);
 
 // Writes the scheme to its FileName, creating or replacing the file, and clears Modified.
 // Raises HuewrightError "Cannot create file <path>" when the file cannot be written;

@@ -1,11 +1,11 @@
 #include "TMRUList.h"
 
 #include "platform/AppPaths.h"
+#include "platform/CheckedSaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -87,11 +87,8 @@ void TMRUList::RemoveMissing() {
 }
 
 bool TMRUList::SaveRecentList() const {
-    QSaveFile file(m_storageFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes;
     for (const QString& entry : m_items)
         bytes += entry.toUtf8() + "\r\n";
-    return file.write(bytes) == bytes.size() && file.commit();
+    return CheckedSaveFile::save(m_storageFile, bytes);
 }

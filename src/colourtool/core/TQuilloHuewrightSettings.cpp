@@ -4,10 +4,11 @@
 #include "HuewrightError.h"
 #include "StreamProperties.h"
 #include "platform/AppPaths.h"
+#include "platform/CheckedSaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -92,6 +93,18 @@ template <auto Member, typename As = void> struct Field {
     }
 };
 
+// An integer the windows can only show within bounds: a value read from outside them is
+// brought to the nearest bound.
+template <auto Member, int Low, int High> struct BoundedField : Field<Member> {
+    static bool take(const StreamValue& v, Settings& s) {
+        int value = 0;
+        if (!TakeInteger(v, &value))
+            return false;
+        s.*Member = std::clamp(value, Low, High);
+        return true;
+    }
+};
+
 struct SettingEntry {
     const char* name;
     void (*write)(ComponentStreamWriter&, const char*, const Settings&);
@@ -100,6 +113,11 @@ struct SettingEntry {
 
 #define RF_SETTING(member)                                                                         \
     { #member, &Field < &Settings::member> ::write, &Field < &Settings::member> ::take }
+#define RF_BOUNDED_SETTING(member, low, high)                                                      \
+    {                                                                                              \
+#member, &BoundedField < &Settings::member, low, high> ::write,                            \
+            &BoundedField < &Settings::member, low, high> ::take                                   \
+    }
 #define RF_COLOR_SETTING(member)                                                                   \
     {                                                                                              \
 #member, &Field < &Settings::member, AsColor> ::write, &Field < &Settings::member,         \
@@ -119,7 +137,7 @@ const SettingEntry kEntries[] = {
     RF_COLOR_SETTING(LastMixerColor1),
     RF_COLOR_SETTING(LastMixerColor2),
     RF_SETTING(LastPhotoFile),
-    RF_SETTING(LastPhotoColorsCount),
+    RF_BOUNDED_SETTING(LastPhotoColorsCount, 1, 10), // the photo window offers 1 to 10
     RF_SETTING(RememberLastPhoto),
     RF_SETTING(SaveOpenFolderPref),
     RF_SETTING(ShowDragNotice),
@@ -133,6 +151,7 @@ const SettingEntry kEntries[] = {
 };
 
 #undef RF_SETTING
+#undef RF_BOUNDED_SETTING
 #undef RF_COLOR_SETTING
 
 static_assert(std::size(kEntries) == 22, "the settings file holds 22 properties");
@@ -214,9 +233,9 @@ void LoadHuewrightSettings() {
 void SaveHuewrightSettings() {
     const QByteArray bytes = SettingsToStream(ensureSettings());
     const QString path = HuewrightSettingsPath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw HuewrightError(QStringLiteral("Cannot create file %1").arg(path));
+    QString reason;
+    if (!CheckedSaveFile::save(path, bytes, &reason))
+        throw HuewrightError(QStringLiteral("Cannot create file %1. %2").arg(path, reason));
 }
 
 void FreeHuewrightSettings() {

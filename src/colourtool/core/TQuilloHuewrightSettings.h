@@ -29,7 +29,7 @@ struct TQuilloHuewrightSettings {
     TColor LastMixerColor1 = clNone;
     TColor LastMixerColor2 = clWhite;
     QString LastPhotoFile;
-    int LastPhotoColorsCount = 5;
+    int LastPhotoColorsCount = 5; // 1 to 10; a stored value outside is brought within
     bool RememberLastPhoto = true;
     TSaveOpenFolderPref SaveOpenFolderPref = TSaveOpenFolderPref::sofpDefault;
     bool ShowDragNotice = true;

@@ -7,17 +7,26 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 QString sectionOf(const PlacementWindow& window) {
     return window.PlacementName() + QStringLiteral("Position");
 }
 
-int workRight(const QRect& area) {
-    return area.x() + area.width();
+// Edges are worked out in 64 bits: a stored rectangle may span the whole integer range.
+qint64 workRight(const QRect& area) {
+    return qint64(area.x()) + area.width();
 }
-int workBottom(const QRect& area) {
-    return area.y() + area.height();
+qint64 workBottom(const QRect& area) {
+    return qint64(area.y()) + area.height();
+}
+
+int saturated(qint64 value) {
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -41,21 +50,22 @@ QRect ScreenWorkAreas::FallbackWorkArea() const {
 }
 
 PlacementRect FitIntoWorkArea(PlacementRect rect, const QRect& workArea) {
-    const auto shift = [&rect](int dx, int dy) {
-        rect.left += dx;
-        rect.right += dx;
-        rect.top += dy;
-        rect.bottom += dy;
+    qint64 left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
+    const auto shift = [&](qint64 dx, qint64 dy) {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
     };
-    if (rect.right > workRight(workArea))
-        shift(workRight(workArea) - rect.right, 0);
-    if (rect.bottom > workBottom(workArea))
-        shift(0, workBottom(workArea) - rect.bottom);
-    if (rect.left < workArea.x())
-        shift(workArea.x() - rect.left, 0);
-    if (rect.top < workArea.y())
-        shift(0, workArea.y() - rect.top);
-    return rect;
+    if (right > workRight(workArea))
+        shift(workRight(workArea) - right, 0);
+    if (bottom > workBottom(workArea))
+        shift(0, workBottom(workArea) - bottom);
+    if (left < workArea.x())
+        shift(workArea.x() - left, 0);
+    if (top < workArea.y())
+        shift(0, workArea.y() - top);
+    return {saturated(left), saturated(top), saturated(right), saturated(bottom)};
 }
 
 QRect PlacementWorkArea(const PlacementWindow& window, const QPoint& storedTopLeft,
@@ -86,9 +96,11 @@ bool RestorePlacement(PlacementWindow& window, bool skipState, bool positionOnly
     const PlacementRect fitted = FitIntoWorkArea(stored, area);
     window.MoveWindow(fitted.left, fitted.top);
     if (!positionOnly) {
+        // A rectangle larger than the work area starts on its edges; it is also cut to
+        // the work area's size, or a stored giant would take seconds to paint.
         const QRect current = window.WindowRect();
-        const int width = fitted.right - fitted.left;
-        const int height = fitted.bottom - fitted.top;
+        const int width = int(std::min<qint64>(qint64(fitted.right) - fitted.left, area.width()));
+        const int height = int(std::min<qint64>(qint64(fitted.bottom) - fitted.top, area.height()));
         window.ResizeWindow(width > 10 ? width : current.width(),
                             height > 10 ? height : current.height());
     }
@@ -111,6 +123,7 @@ void SavePlacement(PlacementWindow& window, const QString& iniPath) {
     ini.writeInteger(section, QStringLiteral("Left"), rect.x());
     ini.writeInteger(section, QStringLiteral("Right"), rect.x() + rect.width());
     ini.writeInteger(section, QStringLiteral("Bottom"), rect.y() + rect.height());
+    ini.save();
 }
 
 void CentreOnWorkArea(PlacementWindow& window, const WorkAreas& areas) {

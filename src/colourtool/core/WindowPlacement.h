@@ -56,7 +56,8 @@ struct PlacementRect {
 };
 
 // Moves the rectangle into the work area: right edge, bottom, left, top, in that order,
-// so a rectangle too large ends on the work area's left and top edges.
+// so a rectangle too large ends on the work area's left and top edges. Edges beyond the
+// integer range after the move are held at its ends.
 PlacementRect FitIntoWorkArea(PlacementRect rect, const QRect& workArea);
 
 // The work area a stored placement is fitted into: for the main window the monitor
@@ -69,8 +70,8 @@ QString PlacementFilePath();
 
 // False, changing nothing, when no placement is stored (a Left of -1 counts as none).
 // Otherwise moves the window to the fitted position, sizes it unless `positionOnly`
-// (each of width and height only when above 10), and unless `skipState` restores the
-// stored state.
+// (each of width and height only when above 10, and no larger than the work area), and
+// unless `skipState` restores the stored state.
 bool RestorePlacement(PlacementWindow& window, bool skipState, bool positionOnly,
                       const WorkAreas& areas, const QString& iniPath = PlacementFilePath());
 

@@ -133,16 +133,16 @@ int RunHuewrightConvert(const QStringList& arguments, QTextStream& out, QTextStr
         out.flush();
         return 0;
     }
-    const ImportResult read =
-        ImportPaletteFile(ImportTypeForFileName(request.input), request.input);
+    ImportResult read = ImportPaletteFile(ImportTypeForFileName(request.input), request.input);
     if (!read.ok()) {
         err << kProgram << ": " << QDir::toNativeSeparators(request.input) << ": " << read.error
             << "\n";
         err.flush();
         return kExitFailure;
     }
-    THuewrightColorList colors;
-    AppendImported(colors, read.colors, request.importOptions);
+    // Filtered where they stand: a large palette is held once.
+    THuewrightColorList colors = std::move(read.colors);
+    KeepImported(colors, request.importOptions);
     if (request.list) {
         for (const THuewrightColor& record : colors)
             out << record.name << '\t' << ColorToHashHex(record.color) << '\n';

@@ -1,5 +1,6 @@
 #include "PaletteReaders.h"
 
+#include "LzwIndexScanner.h"
 #include "colourtool/core/ColorConversions.h"
 
 #include <QIODevice>
@@ -23,8 +24,8 @@ QString gifError(int code) {
         .arg(QString::fromLatin1(text ? text : "unknown error"));
 }
 
-// Walks the records of one GIF, decoding each frame a row at a time, so memory stays at
-// one row whatever size the image claims.
+// Walks the records of one GIF and finds which colour indices each frame's pixels use
+// straight from its codes, so neither memory nor time grows with the size a frame claims.
 class GifColorCollector {
 public:
     explicit GifColorCollector(GifFileType* gif) : m_gif(gif) {}
@@ -63,20 +64,39 @@ private:
         return true;
     }
 
+    // The frame's data sub-blocks through the scanner, to their end.
+    bool scanCodes(std::bitset<256>* used) {
+        const GifImageDesc& frame = m_gif->Image;
+        int codeSize = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetCode(m_gif, &codeSize, &block) != GIF_OK)
+            return false;
+        if (codeSize < 1 || codeSize > 8) { // no table of 256 colours needs more
+            m_gif->Error = D_GIF_ERR_IMAGE_DEFECT;
+            return false;
+        }
+        LzwIndexScanner scanner(codeSize, qint64(qMax(0, frame.Width)) * qMax(0, frame.Height));
+        while (block) {
+            if (!scanner.feed(block + 1, block[0]))
+                break;
+            if (DGifGetCodeNext(m_gif, &block) != GIF_OK)
+                return false;
+        }
+        if (!scanner.finish()) {
+            m_gif->Error = scanner.error();
+            return false;
+        }
+        *used = scanner.used();
+        return true;
+    }
+
     bool readFrame() {
         if (DGifGetImageDesc(m_gif) != GIF_OK)
             return false;
         const GifImageDesc& frame = m_gif->Image;
         std::bitset<256> used;
-        if (frame.Width > 0 && frame.Height > 0) {
-            QVector<GifPixelType> line(frame.Width);
-            for (int y = 0; y < frame.Height; ++y) {
-                if (DGifGetLine(m_gif, line.data(), frame.Width) != GIF_OK)
-                    return false;
-                for (GifPixelType index : line)
-                    used.set(index);
-            }
-        }
+        if (!scanCodes(&used))
+            return false;
         // A control block speaks for the one frame that follows it.
         if (m_transparent >= 0)
             used.reset(m_transparent);

@@ -1,5 +1,7 @@
 #include "ImportFilter.h"
 
+#include <algorithm>
+
 ImportFilter::ImportFilter(int options, const QVector<TColor>& schemeColors) : m_options(options) {
     if (m_options & ioNoDuplicates) {
         m_present.reserve(schemeColors.size());
@@ -33,4 +35,12 @@ int AppendImported(THuewrightColorList& scheme, const THuewrightColorList& incom
             scheme.append(record);
     }
     return int(scheme.size() - before);
+}
+
+void KeepImported(THuewrightColorList& colors, int options) {
+    ImportFilter filter(options);
+    const auto end = std::remove_if(colors.begin(), colors.end(), [&](const THuewrightColor& r) {
+        return !filter.admit(r.color);
+    });
+    colors.erase(end, colors.end());
 }

@@ -31,3 +31,6 @@ private:
 // Appends to `scheme` every colour of `incoming` that the filter admits, in order, with
 // its name; returns how many were added.
 int AppendImported(THuewrightColorList& scheme, const THuewrightColorList& incoming, int options);
+// The same for an empty scheme, in place: keeps the colours of `colors` the filter admits,
+// in order, without a second list.
+void KeepImported(THuewrightColorList& colors, int options);

@@ -3,12 +3,14 @@
 #include "PaletteTypes.h"
 #include "PaletteWriters.h"
 #include "SwatchStrip.h"
+#include "colourtool/core/SystemColors.h"
 #include "platform/AppPaths.h"
+#include "platform/CheckedSaveFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -17,6 +19,20 @@ using Writer = std::function<FormatStatus(QIODevice&)>;
 
 QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// Palette files hold plain RGB: a system colour goes out as the colour it shows here,
+// not as the low bytes of its number.
+THuewrightColorList withSystemColorsResolved(const THuewrightColorList& colors) {
+    THuewrightColorList resolved = colors;
+    for (THuewrightColor& record : resolved)
+        record.color = ResolveSystemColor(record.color);
+    return resolved;
+}
+
+bool holdsSystemColor(const THuewrightColorList& colors) {
+    return std::any_of(colors.cbegin(), colors.cend(),
+                       [](const THuewrightColor& record) { return IsSystemColor(record.color); });
 }
 
 FormatStatus readTemplate(const QString& templatePath, QString* text) {
@@ -55,8 +71,10 @@ QString HtmlTemplatePath() {
     return AppPaths::applicationFolder() + QStringLiteral("htmlfile.dat");
 }
 
-FormatStatus ExportColors(int exportType, const THuewrightColorList& colors, const QString& path,
+FormatStatus ExportColors(int exportType, const THuewrightColorList& given, const QString& path,
                           const QString& templatePath) {
+    const THuewrightColorList colors =
+        holdsSystemColor(given) ? withSystemColorsResolved(given) : given;
     QString templateText;
     if (exportType == etHtmlChart) {
         const FormatStatus read = readTemplate(templatePath, &templateText);
@@ -69,13 +87,13 @@ FormatStatus ExportColors(int exportType, const THuewrightColorList& colors, con
             QStringLiteral("Export type %1 is not written by the palette writers.")
                 .arg(exportType));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    CheckedSaveFile file(path);
+    if (!file.open())
         return FormatStatus::failure(
             QStringLiteral("Cannot create file %1. %2").arg(nativePath(path), file.errorString()));
-    const FormatStatus written = write(file);
+    const FormatStatus written = write(file.device());
     if (!written.ok()) {
-        file.cancelWriting();
+        file.cancel();
         return FormatStatus::failure(
             QStringLiteral("Cannot write file %1. %2").arg(nativePath(path), written.error));
     }

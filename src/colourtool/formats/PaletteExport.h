@@ -11,6 +11,7 @@ QString HtmlTemplatePath();
 // through a save file: on any failure the previous file, if there was one, is left as it
 // was, no partial file is left behind, and the error names the system's reason. The HTML
 // chart reads its template from `templatePath`. The PDF chart is drawn by the printed
-// report and is not written here.
+// report and is not written here. A system colour is written as the colour it stands
+// for on this desktop.
 FormatStatus ExportColors(int exportType, const THuewrightColorList& colors, const QString& path,
                           const QString& templatePath = HtmlTemplatePath());

@@ -2,8 +2,10 @@
 
 #include "colourtool/core/ColorConversions.h"
 
+#include <QHash>
 #include <QIODevice>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -18,6 +20,39 @@ constexpr qint64 kChunkSize = 64 * 1024;
 THuewrightColor namedByHex(TColor color) {
     return {ColorToHashHex(color), color};
 }
+
+// The "#RRGGBB" names of the colours read. A large palette mostly repeats its colours,
+// and a colour met again shares the name made the first time, so the names cost little
+// beside the file. The table of names made is bounded, and starts afresh when full.
+class HexNames {
+public:
+    QString operator()(TColor color) {
+        auto found = m_names.constFind(color);
+        if (found != m_names.constEnd())
+            return *found;
+        if (m_names.size() >= kMaxRemembered)
+            m_names.clear();
+        return *m_names.insert(color, hashHex(color));
+    }
+
+private:
+    static constexpr qsizetype kMaxRemembered = 1 << 16;
+
+    // Plain RGB colours only, as every reader gives them.
+    static QString hashHex(TColor color) {
+        static const char digits[] = "0123456789ABCDEF";
+        QString name(7, u'#');
+        QChar* out = name.data() + 1;
+        for (int channel = 0; channel < 3; ++channel) {
+            const int byte = (color >> (8 * channel)) & 0xFF;
+            *out++ = QLatin1Char(digits[byte >> 4]);
+            *out++ = QLatin1Char(digits[byte & 0xF]);
+        }
+        return name;
+    }
+
+    QHash<TColor, QString> m_names;
+};
 
 int digitValue(char c, int base) {
     int value = -1;
@@ -123,8 +158,10 @@ public:
             }
             channel[i] = int(value & 0xFF);
         }
-        if (wanted)
-            m_result.colors.append(namedByHex(RgbToColor(channel[0], channel[1], channel[2])));
+        if (wanted) {
+            const TColor color = RgbToColor(channel[0], channel[1], channel[2]);
+            m_result.colors.append({m_names(color), color});
+        }
         for (Piece& piece : m_piece)
             piece.size = 0;
         m_pieces = 0;
@@ -134,12 +171,29 @@ public:
 
 private:
     ImportResult& m_result;
+    HexNames m_names;
     Piece m_piece[kPalPieces];
     int m_pieces = 0;
     bool m_inPiece = false;
     bool m_afterCr = false;
     int m_lineNumber = 1;
 };
+
+// The lines from the device's position on, as a file that ends its lines one way has
+// them; the position stays where it was. -1 when the device cannot go back.
+qint64 countLines(QIODevice& in) {
+    if (in.isSequential())
+        return -1;
+    const qint64 start = in.pos();
+    QByteArray chunk(int(kChunkSize), '\0');
+    qint64 feeds = 0, returns = 0;
+    for (qint64 got; (got = in.read(chunk.data(), kChunkSize)) > 0;) {
+        feeds += std::count(chunk.constData(), chunk.constData() + got, '\n');
+        returns += std::count(chunk.constData(), chunk.constData() + got, '\r');
+    }
+    // CR LF ends a line with both; a line end of one kind alone counts once either way.
+    return in.seek(start) ? std::max(feeds, returns) + 1 : -1;
+}
 
 } // namespace
 
@@ -160,6 +214,11 @@ ImportResult ReadAdobeColorTable(QIODevice& in) {
 
 ImportResult ReadJascPalette(QIODevice& in) {
     ImportResult result;
+    // A first pass counts the lines, so the list is made once at the size it needs
+    // rather than grown, with room to spare, as the colours come.
+    const qint64 lineCount = countLines(in);
+    if (lineCount > 0)
+        result.colors.reserve(qsizetype(qMin<qint64>(lineCount, 1 << 26)));
     PalLineReader lines(result);
     QByteArray chunk(int(kChunkSize), '\0');
     for (;;) {

@@ -134,6 +134,10 @@ TEST(ComponentStreamReader, RejectsBrokenStreams) {
          header("T") + name("X") + QByteArray("\x12") + le32(0x7FFFFFFF) + end()},
         {"no child list end", header("T") + name("X") + boolean(true) + '\0'},
         {"child list not empty", header("T") + name("X") + boolean(true) + '\0' + '\x01'},
+        {"a byte after the end", good + '\0'},
+        {"anything after the end", good + good},
+        {"a component name", "TPF0" + shortText("TColorScheme") + shortText("Scheme1") +
+                                 good.mid(int(header("TColorScheme").size()))},
     };
     for (const auto& row : rows)
         EXPECT_FALSE(ReadComponentStream(row.bytes).complete) << row.what;

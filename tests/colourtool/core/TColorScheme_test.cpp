@@ -1,4 +1,5 @@
 #include "CoreTestSupport.h"
+#include "FileSizeLimit.h"
 #include "StreamBytes.h"
 #include "TestSettings.h"
 
@@ -140,6 +141,9 @@ TEST(TColorScheme, UnreadableFilesChangeNothing) {
         {"integer in a list", head + name("ColorNames.Strings") + list(int8(3)) + end()},
         {"names without values", head + name("ColorNames.Strings") + list(str("x")) + end()},
         {"unknown tag", head + name("FileName") + QByteArray("\x0A") + le32(0) + end()},
+        {"a byte after the end", good + 'x'},
+        {"a component name",
+         "TPF0" + shortText("TColorScheme") + shortText("Named") + good.mid(int(head.size()))},
     };
     TestSettings dir;
     for (const auto& row : rows) {
@@ -156,6 +160,29 @@ TEST(TColorScheme, UnreadableFilesChangeNothing) {
     expectSameScheme(scheme, twoColours());
 }
 
+TEST(TColorScheme, SavingOntoAFullDiskRaisesAndKeepsTheOldFile) {
+    if (!FileSizeLimit::available())
+        GTEST_SKIP() << "no file size limit on this system";
+    TestSettings dir;
+    const QString path = dir.file("kept.hws");
+    writeFile(path, "old scheme");
+    TColorScheme scheme = twoColours();
+    scheme.SetFileName(path);
+    scheme.SetModified(true);
+    QString message;
+    {
+        const FileSizeLimit fullDisk(0);
+        try {
+            SaveSchemeFile(scheme);
+        } catch (const HuewrightError& error) {
+            message = error.message();
+        }
+    }
+    EXPECT_EQ(message, "Cannot create file " + path + ". File too large");
+    EXPECT_EQ(readFile(path), QByteArray("old scheme"));
+    EXPECT_TRUE(scheme.Modified());
+}
+
 TEST(TColorScheme, SaveFailureRaisesAndKeepsModified) {
     TestSettings dir;
     TColorScheme scheme = twoColours();
@@ -165,7 +192,10 @@ TEST(TColorScheme, SaveFailureRaisesAndKeepsModified) {
         SaveSchemeFile(scheme);
         ADD_FAILURE() << "saved into a missing folder";
     } catch (const HuewrightError& error) {
-        EXPECT_EQ(error.message(), "Cannot create file " + path);
+        // The system's reason follows the path.
+        EXPECT_TRUE(error.message().startsWith("Cannot create file " + path + ". "))
+            << qPrintable(error.message());
+        EXPECT_GT(error.message().size(), ("Cannot create file " + path + ". ").size());
     }
     EXPECT_TRUE(scheme.Modified());
     EXPECT_EQ(scheme.FileName(), path);

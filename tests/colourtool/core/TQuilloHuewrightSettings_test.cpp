@@ -1,13 +1,17 @@
 #include "CoreTestSupport.h"
+#include "FileSizeLimit.h"
 #include "StreamBytes.h"
 #include "TestSettings.h"
 
+#include "colourtool/core/HuewrightError.h"
 #include "colourtool/core/TQuilloHuewrightSettings.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using namespace streambytes;
 
@@ -54,7 +58,7 @@ TQuilloHuewrightSettings allChanged() {
     s.LastMixerColor1 = RgbToColor(1, 2, 3);
     s.LastMixerColor2 = clBtnFace;
     s.LastPhotoFile = QStringLiteral("/photos/p.jpg");
-    s.LastPhotoColorsCount = 1000;
+    s.LastPhotoColorsCount = 9;
     s.RememberLastPhoto = false;
     s.SaveOpenFolderPref = TSaveOpenFolderPref::sofpSpecified;
     s.ShowDragNotice = false;
@@ -138,6 +142,49 @@ TEST(TQuilloHuewrightSettings, PartlyReadableStreamKeepsWhatCameBeforeTheFault) 
         EXPECT_EQ(s.SchemeListType, TSchemeListType::sltFull) << row.what;
         EXPECT_EQ(s.LastMixerColor2, clWhite) << row.what;
     }
+}
+
+TEST(TQuilloHuewrightSettings, ThePhotoColourCountIsBroughtIntoItsRange) {
+    const struct {
+        QByteArray value;
+        int expected;
+    } rows[] = {
+        {int32(70000), 10}, {int8(0), 1}, {int8(-5), 1},   {int8(1), 1},
+        {int8(10), 10},     {int8(7), 7}, {int16(11), 10}, {int32(INT_MIN), 1},
+    };
+    for (const auto& row : rows) {
+        TQuilloHuewrightSettings s;
+        EXPECT_TRUE(ReadSettingsStream(s, header("TQuilloHuewrightSettings") +
+                                              name("LastPhotoColorsCount") + row.value + end()));
+        EXPECT_EQ(s.LastPhotoColorsCount, row.expected) << row.value.toHex().constData();
+    }
+}
+
+TEST(TQuilloHuewrightSettings, SavingOntoAFullDiskRaisesAndKeepsTheOldFile) {
+    if (!FileSizeLimit::available())
+        GTEST_SKIP() << "no file size limit on this system";
+    TestSettings folder;
+    FreeHuewrightSettings();
+    LoadHuewrightSettings();
+    SaveHuewrightSettings();
+    QFile file(HuewrightSettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    HuewrightSettings()->ShowColorNames = true;
+    QString message;
+    {
+        const FileSizeLimit fullDisk(0);
+        try {
+            SaveHuewrightSettings();
+        } catch (const HuewrightError& error) {
+            message = error.message();
+        }
+    }
+    EXPECT_EQ(message, "Cannot create file " + HuewrightSettingsPath() + ". File too large");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    FreeHuewrightSettings();
 }
 
 TEST(TQuilloHuewrightSettings, LoadAndSaveTheSettingsFile) {

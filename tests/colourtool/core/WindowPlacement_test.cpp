@@ -9,6 +9,8 @@
 #include <QVector>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 class FakeWindow : public PlacementWindow {
@@ -68,12 +70,11 @@ FakeWorkAreas twoMonitors() {
 
 void store(const QString& ini, const QString& section, int left, int top, int right, int bottom,
            int state) {
-    IniFile file(ini);
-    file.writeInteger(section, "Left", left);
-    file.writeInteger(section, "Top", top);
-    file.writeInteger(section, "Right", right);
-    file.writeInteger(section, "Bottom", bottom);
-    file.writeInteger(section, "State", state);
+    WriteIniInteger(ini, section, "Left", left);
+    WriteIniInteger(ini, section, "Top", top);
+    WriteIniInteger(ini, section, "Right", right);
+    WriteIniInteger(ini, section, "Bottom", bottom);
+    WriteIniInteger(ini, section, "State", state);
 }
 
 TEST(WindowPlacement, FittingMovesEdgesInOrder) {
@@ -87,6 +88,10 @@ TEST(WindowPlacement, FittingMovesEdgesInOrder) {
         {{-50, -20, 300, 200}, {0, 0, 350, 220}},
         {{-100, -100, 2500, 1500}, {0, 0, 2600, 1600}}, // too large: left and top win
         {{10, 10, 20, 20}, {10, 10, 20, 20}},
+        // Edges at the ends of the integer range move without overflowing.
+        {{INT_MIN, 0, INT_MAX, 100}, {0, 0, INT_MAX, 100}},
+        {{0, INT_MIN, 100, INT_MAX}, {0, 0, 100, INT_MAX}},
+        {{INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX}, {1910, 1030, 1920, 1040}},
     };
     for (const auto& row : rows) {
         const PlacementRect r = FitIntoWorkArea(row.in, area);
@@ -131,6 +136,25 @@ TEST(WindowPlacement, RestoreFlagsAndMissingPlacements) {
     ASSERT_TRUE(RestorePlacement(window, false, false, singleMonitor()));
     EXPECT_EQ(window.rect, QRect(30, 40, 640, 200));
     EXPECT_TRUE(window.stateChanges.isEmpty());
+}
+
+TEST(WindowPlacement, ARestoredWindowIsNoLargerThanItsWorkArea) {
+    TestSettings dir;
+    const QString section = "frmQuilloHuewrightMainPosition";
+    const struct {
+        int left, top, right, bottom;
+        QRect expected;
+    } rows[] = {
+        {0, 0, 100000, 100000, QRect(0, 0, 1920, 1040)},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, QRect(0, 0, 1920, 1040)},
+        {3000, 2000, 3800, 2600, QRect(1120, 440, 800, 600)},
+    };
+    for (const auto& row : rows) {
+        store(PlacementFilePath(), section, row.left, row.top, row.right, row.bottom, 0);
+        FakeWindow window;
+        ASSERT_TRUE(RestorePlacement(window, true, false, singleMonitor()));
+        EXPECT_EQ(window.rect, row.expected) << row.left << " " << row.right;
+    }
 }
 
 TEST(WindowPlacement, WorkAreaByMonitor) {

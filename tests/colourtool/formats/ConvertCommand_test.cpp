@@ -1,10 +1,13 @@
 #include "colourtool/formats/ConvertCommand.h"
+#include "colourtool/formats/SchemeColors.h"
 
 #include "FormatsTestSupport.h"
 #include "TestSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QProcess>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -138,4 +141,54 @@ TEST(ConvertCommand, TheProgramRunsAsACommand) {
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_FALSE(process.readAllStandardError().isEmpty());
+}
+
+// The program runs under a QCoreApplication: no desktop palette, but system colours still
+// come out as plain colours, in every output.
+TEST(ConvertCommand, SystemColoursConvertWithoutADesktop) {
+    const QString program = QCoreApplication::applicationDirPath() + "/huewright-convert";
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << qPrintable(program);
+    TestSettings settings;
+    const QString scheme = settings.file("system.hws");
+    ASSERT_TRUE(
+        SaveColorsAsScheme({{"Face", clBtnFace}, {"Window", TColor(0x80000005)}}, scheme).ok());
+    const QPalette stock(Qt::lightGray); // what a program without a desktop has
+    const QColor face = stock.color(QPalette::Active, QPalette::Button);
+    const QColor base = stock.color(QPalette::Active, QPalette::Base);
+
+    QProcess process;
+    process.start(program, {"--keep-black-white", "--list", scheme});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(
+        QString::fromUtf8(process.readAllStandardOutput()),
+        QStringLiteral("Face\t%1\nWindow\t%2\n").arg(face.name().toUpper(), base.name().toUpper()));
+
+    const auto triple = [](const QColor& c) {
+        return QStringLiteral("%1 %2 %3").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    for (const char* extension : {".pal", ".css", ".html"}) {
+        const QString out = settings.file(QStringLiteral("out") + extension);
+        process.start(program, {"--keep-black-white", scheme, out});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << extension;
+        EXPECT_EQ(process.exitCode(), 0) << extension;
+    }
+    const QByteArray pal = readBytes(settings.file("out.pal"));
+    EXPECT_TRUE(pal.contains((triple(face) + "\r\n" + triple(base) + "\r\n").toLatin1()))
+        << pal.constData();
+    EXPECT_TRUE(readBytes(settings.file("out.css")).contains(face.name().toUpper().toLatin1()));
+}
+
+TEST(ConvertCommand, SystemColoursAreWrittenAsTheColoursTheyShow) {
+    TestSettings settings;
+    const QString scheme = settings.file("system.hws");
+    ASSERT_TRUE(SaveColorsAsScheme({{"Face", clBtnFace}}, scheme).ok());
+    const QColor face = QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
+    const QString act = settings.file("out.act");
+    ASSERT_EQ(convert({scheme, act}).status, 0);
+    const QByteArray bytes = readBytes(act);
+    ASSERT_EQ(bytes.size(), 768);
+    EXPECT_EQ(QColor(uchar(bytes[0]), uchar(bytes[1]), uchar(bytes[2])), face);
 }

@@ -68,6 +68,76 @@ ImportResult readGif(const QByteArray& bytes) {
     return ReadGifColors(buffer);
 }
 
+// A GIF written code by code, for streams no encoder would write: a four-colour global
+// table (red, green, blue, yellow), one frame of the claimed size, minimum code size 2.
+class CodeWriter {
+public:
+    static constexpr int kClear = 4;
+    static constexpr int kEnd = 5;
+
+    // Codes are packed at the width a reader uses for each: it grows once the table
+    // reaches the next power of two, and is reset by a clear code.
+    void code(int value) {
+        m_bits |= quint64(value) << m_count;
+        m_count += m_width;
+        while (m_count >= 8) {
+            m_data.append(char(m_bits & 0xFF));
+            m_bits >>= 8;
+            m_count -= 8;
+        }
+        if (value == kClear) {
+            m_next = kClear + 2;
+            m_width = 3;
+            m_first = true;
+            return;
+        }
+        if (!m_first && m_next < 4096)
+            ++m_next;
+        m_first = false;
+        if (m_next >= (1 << m_width) && m_width < 12)
+            ++m_width;
+    }
+    int next() const { return m_next; }
+
+    QByteArray gif(int width, int height) {
+        QByteArray data = m_data;
+        if (m_count > 0)
+            data.append(char(m_bits & 0xFF));
+        QByteArray bytes("GIF89a");
+        const auto word = [&bytes](int value) {
+            bytes.append(char(value & 0xFF));
+            bytes.append(char(value >> 8));
+        };
+        word(width);
+        word(height);
+        bytes.append("\xA1\x00\x00", 3); // a global table of four entries
+        bytes.append("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\x00", 12);
+        bytes.append(',');
+        word(0);
+        word(0);
+        word(width);
+        word(height);
+        bytes.append('\0');
+        bytes.append('\2'); // minimum code size
+        for (qsizetype at = 0; at < data.size(); at += 255) {
+            const QByteArray block = data.mid(at, 255);
+            bytes.append(char(block.size()));
+            bytes.append(block);
+        }
+        bytes.append('\0');
+        bytes.append(';');
+        return bytes;
+    }
+
+private:
+    QByteArray m_data;
+    quint64 m_bits = 0;
+    int m_count = 0;
+    int m_width = 3;
+    int m_next = kClear + 2;
+    bool m_first = true;
+};
+
 const TColor kRed = RgbToColor(255, 0, 0);
 const TColor kGreen = RgbToColor(0, 255, 0);
 const TColor kBlue = RgbToColor(0, 0, 255);
@@ -116,4 +186,63 @@ TEST(GifReader, BrokenImagesAreErrors) {
             << qPrintable(result.error);
         EXPECT_TRUE(result.colors.isEmpty());
     }
+}
+
+// Codes can stand for thousands of pixels each, so a file of a few hundred kilobytes may
+// hold a frame of hundreds of millions. Reading it costs what the file holds.
+TEST(GifReader, AHugeFrameAtFullCompressionIsReadFromItsCodes) {
+    CodeWriter codes;
+    codes.code(CodeWriter::kClear);
+    codes.code(2); // blue
+    qint64 pixels = 1;
+    int length = 1;
+    // Each new code is the one the table is about to hold: the last string and one more.
+    while (codes.next() < 4096) {
+        pixels += ++length;
+        codes.code(codes.next());
+    }
+    const int width = 20000, height = 20000;
+    while (pixels < qint64(width) * height) {
+        codes.code(4095);
+        pixels += length;
+    }
+    codes.code(CodeWriter::kEnd);
+    const QByteArray gif = codes.gif(width, height);
+    EXPECT_LT(gif.size(), 200 * 1024);
+    const ImportResult result = readGif(gif);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+    EXPECT_EQ(result.colors, THuewrightColorList({{"#0000FF", kBlue}}));
+}
+
+TEST(GifReader, CodesThatCannotFillTheFrameAreRefused) {
+    const auto read = [](std::initializer_list<int> list, int width, int height) {
+        CodeWriter codes;
+        for (int code : list)
+            codes.code(code);
+        return readGif(codes.gif(width, height));
+    };
+    const struct {
+        const char* what;
+        ImportResult result;
+        const char* reason;
+    } rows[] = {
+        {"the data ends", read({CodeWriter::kClear, 0, 1, 6, 7}, 65535, 65535),
+         "Image is defective, decoding aborted"},
+        {"the end code comes early", read({CodeWriter::kClear, 0, 1, CodeWriter::kEnd}, 3, 1),
+         "Image EOF detected before image complete"},
+        {"a code the table does not hold", read({CodeWriter::kClear, 0, 7, 1, 1}, 4, 1),
+         "Image is defective, decoding aborted"},
+        {"a first code that is no colour", read({CodeWriter::kClear, 7, 1, 1}, 3, 1),
+         "Image is defective, decoding aborted"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.result.error,
+                  QStringLiteral("The GIF image cannot be read: ") + QLatin1String(row.reason))
+            << row.what;
+        EXPECT_TRUE(row.result.colors.isEmpty()) << row.what;
+    }
+    // Codes past the frame's end are not looked at.
+    const ImportResult enough = read({CodeWriter::kClear, 0, 3, 6, 15}, 3, 1);
+    ASSERT_TRUE(enough.ok()) << qPrintable(enough.error);
+    EXPECT_EQ(enough.colors, THuewrightColorList({{"#FF0000", kRed}, {"#FFFF00", kYellow}}));
 }

@@ -2,12 +2,18 @@
 #include "colourtool/formats/PaletteImport.h"
 #include "colourtool/formats/PaletteReaders.h"
 #include "colourtool/formats/PaletteTypes.h"
+#include "colourtool/formats/SchemeColors.h"
 
 #include "FormatsTestSupport.h"
 #include "TestSettings.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace formats_test;
 
@@ -76,7 +82,7 @@ TEST(PalReader, LinesSplitAtSpacesOnly) {
 TEST(PalReader, APieceThatIsNoIntegerStopsTheRead) {
     struct Case {
         QByteArray text;
-        QByteArray error; // owns its text: one case builds it at run time
+        QByteArray error; // some are built here, so they must own their bytes
     };
     const Case cases[] = {
         {"1 2 3\r\n4 x 6\r\n7 8 9\r\n", "'x' is not a valid integer value (line 2)."},
@@ -210,4 +216,60 @@ TEST(PaletteImport, ReadsByTypeAndReportsMissingFiles) {
         EXPECT_TRUE(result.error.contains("none.x")) << type << qPrintable(result.error);
     }
     EXPECT_FALSE(ImportPaletteFile(itNone, pal).ok());
+}
+
+namespace {
+
+// The heap the program holds, as the C library counts it; -1 where it cannot be counted
+// (another allocator, or a sanitizer's).
+qint64 heapInUse() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return -1;
+#endif
+#endif
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
+
+// What the colours read from `path` hold on the heap, per byte of the file.
+double heapPerFileByte(int importType, const QString& path, qsizetype expectedColours) {
+    const qint64 before = heapInUse();
+    const ImportResult result = ImportPaletteFile(importType, path);
+    const qint64 held = heapInUse() - before;
+    EXPECT_TRUE(result.ok()) << qPrintable(result.error);
+    EXPECT_EQ(result.colors.size(), expectedColours);
+    return double(held) / double(QFileInfo(path).size());
+}
+
+} // namespace
+
+// Large palettes mostly repeat their colours; what they cost stays a small multiple of
+// the file, as the readers promise.
+TEST(PaletteReaders, ALargePaletteCostsASmallMultipleOfItsFile) {
+    if (heapInUse() < 0)
+        GTEST_SKIP() << "the heap cannot be counted here";
+    TestSettings settings;
+    QByteArray table;
+    THuewrightColorList named;
+    for (int i = 0; i < 256; ++i) {
+        const int r = (i * 97) & 0xFF, g = (i * 57) & 0xFF, b = (i * 31) & 0xFF;
+        table += QByteArray::number(r) + ' ' + QByteArray::number(g) + ' ' + QByteArray::number(b) +
+                 "\r\n";
+        named.append({QStringLiteral("Colour number %1").arg(i % 64), RgbToColor(r, g, b)});
+    }
+    const QString pal = settings.file("large.pal");
+    ASSERT_TRUE(writeBytes(pal, "JASC-PAL\r\n0100\r\n256\r\n" + table.repeated(1600)));
+    EXPECT_LT(heapPerFileByte(itJascPalette, pal, 256 * 1600), 4.0);
+
+    THuewrightColorList many;
+    for (int i = 0; i < 400; ++i)
+        many += named;
+    const QString scheme = settings.file("large.hws");
+    ASSERT_TRUE(SaveColorsAsScheme(many, scheme).ok());
+    EXPECT_LT(heapPerFileByte(itHuewrightScheme, scheme, many.size()), 2.5);
 }

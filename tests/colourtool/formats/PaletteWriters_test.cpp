@@ -2,6 +2,7 @@
 #include "colourtool/formats/PaletteTypes.h"
 #include "colourtool/formats/PaletteWriters.h"
 
+#include "FileSizeLimit.h"
 #include "FormatsTestSupport.h"
 #include "TestSettings.h"
 
@@ -131,6 +132,27 @@ TEST(PaletteExport, WritesEachFormatToItsFile) {
             ExportColors(c.type, colors, path, fixture("chart-template.dat"));
         ASSERT_TRUE(status.ok()) << qPrintable(status.error);
         EXPECT_EQ(readBytes(path), c.expected) << "type " << c.type;
+    }
+}
+
+TEST(PaletteExport, AnExportOntoAFullDiskFailsAndKeepsTheOldFile) {
+    if (!FileSizeLimit::available())
+        GTEST_SKIP() << "no file size limit on this system";
+    TestSettings settings;
+    const QString path = settings.file("out.pal");
+    // A small palette sits in the write buffer until the last flush; a large one does not.
+    for (const THuewrightColorList& colors : {sampleColors(), distinctColors(20000)}) {
+        ASSERT_TRUE(writeBytes(path, "previous"));
+        FormatStatus status;
+        {
+            const FileSizeLimit fullDisk(0);
+            status = ExportColors(etJascPalette, colors, path);
+        }
+        EXPECT_EQ(status.error,
+                  "Cannot write file " + QDir::toNativeSeparators(path) + ". File too large")
+            << colors.size();
+        EXPECT_EQ(readBytes(path), QByteArray("previous"));
+        EXPECT_EQ(QDir(settings.folder()).entryList(QDir::Files), QStringList{"out.pal"});
     }
 }
 
