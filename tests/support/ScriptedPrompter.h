@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // Records every prompt and answers from queues. An unanswered message box gets its
 // default button (else the first of Cancel, No, Ok); an unanswered file dialog is
 // cancelled. Installed for its lifetime.
@@ -25,6 +27,8 @@ public:
     QQueue<QStringList> fileLists; // answers for openFileNames
     QQueue<QColor> colours;
     QQueue<bool> printerAnswers;
+    // Sets up the printer as a person would in the printer dialog (output file, range, copies).
+    std::function<void(QPrinter*)> printerChoices;
     QList<Record> records;
 
     // Texts of the message boxes shown so far, in order.
