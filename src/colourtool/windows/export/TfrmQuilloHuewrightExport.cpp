@@ -86,7 +86,7 @@ void TfrmQuilloHuewrightExport::buildFileTypePage() {
     QVBoxLayout* page =
         addPage(QStringLiteral("tsFileType"), QStringLiteral("Select the file type to export to:"));
     m_types = addTypeList(page, ExportTypeTable());
-    m_description = addDescription(page);
+    m_description = addDescription(page, ExportTypeTable());
     connect(m_types, &QListWidget::itemSelectionChanged, this, [this] { typeChosen(); });
     connect(m_types, &QListWidget::itemDoubleClicked, this, [this] {
         if (nextButton()->isEnabled())

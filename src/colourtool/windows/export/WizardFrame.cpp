@@ -167,6 +167,8 @@ QListWidget* WizardFrame::addTypeList(QVBoxLayout* page, const QVector<PaletteTy
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(parts.value(0)));
     }
     list->setItemDelegate(new TabbedItemDelegate(widest + 24, list));
+    // Every type in sight at once: the dialog grows rather than the list scrolling.
+    list->setMinimumHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth() + 2);
     // No row is current until the user picks one, not even when the list takes the focus;
     // the arrow keys then start at the first row.
     list->setCurrentIndex(QModelIndex());
@@ -174,15 +176,24 @@ QListWidget* WizardFrame::addTypeList(QVBoxLayout* page, const QVector<PaletteTy
     return list;
 }
 
-QLabel* WizardFrame::addDescription(QVBoxLayout* page) {
+QLabel* WizardFrame::addDescription(QVBoxLayout* page, const QVector<PaletteTypeInfo>& types) {
     auto* group = new QGroupBox(QStringLiteral("Description "), page->parentWidget());
     auto* layout = new QVBoxLayout(group);
     auto* label = new QLabel(kChooseTypeText, group);
     label->setObjectName(QStringLiteral("lblDesc"));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setMinimumHeight(label->fontMetrics().lineSpacing() * 4);
+    // Room for the longest description at the dialog's narrowest, so none is cut off.
+    const int width = kClientSize.width() - 60;
+    int height = 0;
+    for (const PaletteTypeInfo& type : types)
+        height = std::max(
+            height, label->fontMetrics()
+                        .boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, type.description)
+                        .height());
+    label->setMinimumSize(width, height + 4);
     layout->addWidget(label);
+    page->addSpacing(6);
     page->addWidget(group);
     return label;
 }

@@ -48,7 +48,7 @@ protected:
     // of its own; the list starts with nothing selected.
     QListWidget* addTypeList(QVBoxLayout* page, const QVector<PaletteTypeInfo>& types);
     // The "Description " group with its label under the list.
-    QLabel* addDescription(QVBoxLayout* page);
+    QLabel* addDescription(QVBoxLayout* page, const QVector<PaletteTypeInfo>& types);
     // The file-name edit `txtFile` with its folder button `btnFile` beside it.
     QLineEdit* addFileRow(QVBoxLayout* page, const QString& caption, QToolButton** button);
 

@@ -33,7 +33,7 @@ void TfrmQuilloHuewrightImport::buildFileTypePage() {
     QVBoxLayout* page = addPage(QStringLiteral("tsFileType"),
                                 QStringLiteral("Select the file type to import from:"));
     m_types = addTypeList(page, ImportTypeTable());
-    m_description = addDescription(page);
+    m_description = addDescription(page, ImportTypeTable());
     connect(m_types, &QListWidget::itemSelectionChanged, this, [this] { typeChosen(); });
     connect(m_types, &QListWidget::itemDoubleClicked, this, [this] {
         if (nextButton()->isEnabled())

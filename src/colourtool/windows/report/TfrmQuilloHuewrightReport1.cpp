@@ -156,7 +156,8 @@ void TfrmQuilloHuewrightReport1::paintSlotTexts(QPainter& painter, int x, int to
     painter.setPen(Qt::black);
     const QFont name = ReportFont(kNamePixels, true);
     painter.setFont(name);
-    const int nameWidth = kSlotWidth - kTextLeft - 8;
+    // The last slot of a row ends at the right margin, not a full slot's width further.
+    const int nameWidth = std::min(kSlotWidth, kPageWidth - x) - kTextLeft - 4;
     const QString shown = QFontMetrics(name).elidedText(slot.name, Qt::ElideRight, nameWidth);
     painter.drawText(QRect(x + kTextLeft, top + kNameTop, nameWidth, 2 * kNamePixels), flags,
                      shown);
