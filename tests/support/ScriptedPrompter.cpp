@@ -64,7 +64,9 @@ QColor ScriptedPrompter::colour(QWidget*, const QColor&, const QString& title) {
     return colours.isEmpty() ? QColor() : colours.dequeue();
 }
 
-bool ScriptedPrompter::printerSetup(QWidget*, QPrinter*) {
+bool ScriptedPrompter::printerSetup(QWidget*, QPrinter* printer) {
     records.append({QStringLiteral("printer"), {}, {}});
+    if (printerChoices)
+        printerChoices(printer);
     return printerAnswers.isEmpty() ? false : printerAnswers.dequeue();
 }

@@ -27,6 +27,8 @@ public:
     QQueue<QStringList> fileLists; // answers for openFileNames
     QQueue<QColor> colours;
     QQueue<bool> printerAnswers;
+    // Sets up the printer as a person would in the printer dialog (output file, range, copies).
+    std::function<void(QPrinter*)> printerChoices;
     QList<Record> records;
     // Runs while a message box is "on screen", before it is answered: what happens
     // while a person reads it.

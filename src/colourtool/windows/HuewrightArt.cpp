@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 
 // The pictures live in static libraries, so they are registered by hand before first use.
 static void registerHuewrightPictures() {
@@ -75,6 +76,14 @@ QIcon HuewrightIcon(const QString& name) {
     if (QFile::exists(ours))
         return QIcon(ours);
     return QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
+}
+
+void PaintHuewrightPicture(QPainter& painter, const QString& name, const QRectF& target) {
+    initResources();
+    QString path = QStringLiteral(":/huewright/%1.svg").arg(name);
+    if (!QFile::exists(path))
+        path = QStringLiteral(":/icons/%1.svg").arg(name);
+    QSvgRenderer(path).render(&painter, target);
 }
 
 // The pointers live as long as the program: made on first use and never freed, so none

@@ -6,7 +6,10 @@
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
+
+class QPainter;
 
 // The colour tool's pictures: icons, its two pointers, swatch images.
 
@@ -16,6 +19,8 @@ inline QColor ToQColor(TColor color) {
 
 // The desktop theme's icon of that name, else ours (":/huewright/" or ":/icons/").
 QIcon HuewrightIcon(const QString& name);
+// Draws our own picture of that name as lines and shapes, sharp at any scale (printing).
+void PaintHuewrightPicture(QPainter& painter, const QString& name, const QRectF& target);
 
 // Pointer 100: over the palette strip and during a screen capture.
 const QCursor& PickerCursor();

@@ -138,10 +138,6 @@ TEST_F(CommandsTest, SecondaryWindowsSayTheyAreNotAvailableYet) {
         {PhotoColors, "Select Colors from Photo is not available yet."},
         {ColorMixer, "The Color Mixer is not available yet."},
         {PagePreview, "Page Preview is not available yet."},
-        {Export, "Export is not available yet."},
-        {Import, "Import is not available yet."},
-        {Print, "Printing is not available yet."},
-        {PrintPreview, "Print Preview is not available yet."},
         {Options, "Options is not available yet."},
     };
     for (const auto& hook : hooks) {
@@ -149,10 +145,10 @@ TEST_F(CommandsTest, SecondaryWindowsSayTheyAreNotAvailableYet) {
         EXPECT_EQ(prompts.messageTexts().value(prompts.messageTexts().size() - 1),
                   QString::fromLatin1(hook.text));
     }
-    EXPECT_EQ(prompts.messageTexts().size(), 9);
+    EXPECT_EQ(prompts.messageTexts().size(), 5);
     // The panels' capture buttons run the same command.
     window->findChild<QAbstractButton*>(QStringLiteral("btnCapture2"))->click();
-    EXPECT_EQ(prompts.messageTexts().size(), 10);
+    EXPECT_EQ(prompts.messageTexts().size(), 6);
 }
 
 TEST_F(CommandsTest, CopyMenusPutTheValueAloneOnTheClipboard) {

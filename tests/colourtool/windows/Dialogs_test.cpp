@@ -4,8 +4,8 @@
 #include "colourtool/windows/dialogs/TfrmQuilloHuewrightRenameColor.h"
 #include "colourtool/windows/widgets/ChannelRows.h"
 #include "colourtool/windows/widgets/ColorSlider.h"
-#include "colourtool/windows/widgets/HeaderBand.h"
 #include "colourtool/windows/widgets/HexBox.h"
+#include "colourtool/windows/widgets/TioiHeader.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +21,7 @@ TEST(ColourEditor, TitlesFollowTheMode) {
                                       std::pair{kEditColorMode, "Edit Color"}}) {
         TfrmQuilloHuewrightAdvTools editor(Hex("#3A7FC0"), mode, settings);
         EXPECT_EQ(editor.windowTitle(), QString::fromLatin1(title));
-        EXPECT_EQ(editor.findChild<HeaderBand*>()->title(), QString::fromLatin1(title));
+        EXPECT_EQ(editor.findChild<TioiHeader*>()->LabelCaption(), QString::fromLatin1(title));
     }
 }
 

@@ -1,12 +1,12 @@
 #include "ToolDialogFrame.h"
 
-#include "colourtool/windows/widgets/HeaderBand.h"
+#include "colourtool/windows/widgets/TioiHeader.h"
 
 #include <QDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QVBoxLayout* SetUpToolDialog(QDialog* dialog, const QString& title) {
+QVBoxLayout* SetUpToolDialog(QDialog* dialog, const QString& title, const QPixmap& picture) {
     dialog->setWindowTitle(title);
     dialog->setAutoFillBackground(true);
     QPalette white = dialog->palette();
@@ -14,7 +14,7 @@ QVBoxLayout* SetUpToolDialog(QDialog* dialog, const QString& title) {
     dialog->setPalette(white);
     auto* outer = new QVBoxLayout(dialog);
     outer->setContentsMargins(0, 0, 0, 10);
-    outer->addWidget(new HeaderBand(title, dialog));
+    outer->addWidget(new TioiHeader(title, picture, dialog));
     auto* body = new QVBoxLayout;
     body->setContentsMargins(12, 6, 12, 0);
     outer->addLayout(body, 1);

@@ -1,8 +1,51 @@
 #include "RunExport.h"
 
-#include "colourtool/windows/NotAvailableYet.h"
+#include "TfrmQuilloHuewrightExport.h"
+#include "WizardFiles.h"
+
+#include "colourtool/core/HuewrightProduct.h"
+#include "colourtool/core/HuewrightSession.h"
+#include "colourtool/formats/PaletteExport.h"
+#include "colourtool/windows/report/RunReport.h"
+#include "colourtool/windows/report/TfrmQuilloHuewrightReport1.h"
+#include "platform/Prompter.h"
+
+ExportSources ExportSourcesOf(const HuewrightSession& session) {
+    ExportSources sources;
+    sources.scheme = SchemeChartColors(session);
+    sources.history = session.History();
+    sources.mixerBlend = session.MixerColors();
+    for (const WheelSegment& segment : session.Wheel())
+        sources.wheel << segment.outer << segment.middle << segment.inner;
+    return sources;
+}
+
+int AvailableExportGroups(const HuewrightSession& session) {
+    int groups = egColorWebsafe | egColorWheel;
+    if (session.HasMixerColors())
+        groups |= egColorMixer;
+    if (!session.History().isEmpty())
+        groups |= egColorHistory;
+    if (session.EntryCount() > 0)
+        groups |= egColorScheme;
+    return groups;
+}
+
+FormatStatus WriteExport(int exportType, const THuewrightColorList& colors, const QString& path) {
+    if (exportType == etPdfChart)
+        return WriteColorChartPdf(colors, path);
+    return ExportColors(exportType, colors, path);
+}
 
 void RunExport(HuewrightSession& session, QWidget* owner) {
-    Q_UNUSED(session);
-    ShowNotAvailableYet(owner, QStringLiteral("Export"));
+    const ExportSources sources = ExportSourcesOf(session);
+    int groups = AvailableExportGroups(session);
+    int type = etNone;
+    QString fileName = session.Untitled() ? QString() : session.FileName();
+    const QString folder = WizardStartFolder(fileName, WizardFallbackFolder(session.Settings()));
+    if (!ExecuteExportWizard(owner, sources, groups, type, fileName, folder))
+        return;
+    const FormatStatus written = WriteExport(type, BuildExportList(groups, sources), fileName);
+    if (!written.ok())
+        prompter().error(owner, HuewrightProduct::kMessageTitle, written.error);
 }
