@@ -135,9 +135,6 @@ TEST_F(CommandsTest, SecondaryWindowsSayTheyAreNotAvailableYet) {
         const char* text;
     } hooks[] = {
         {ScreenCapture, "Capturing a color from the screen is not available yet."},
-        {PhotoColors, "Select Colors from Photo is not available yet."},
-        {ColorMixer, "The Color Mixer is not available yet."},
-        {PagePreview, "Page Preview is not available yet."},
         {Export, "Export is not available yet."},
         {Import, "Import is not available yet."},
         {Print, "Printing is not available yet."},
@@ -149,10 +146,11 @@ TEST_F(CommandsTest, SecondaryWindowsSayTheyAreNotAvailableYet) {
         EXPECT_EQ(prompts.messageTexts().value(prompts.messageTexts().size() - 1),
                   QString::fromLatin1(hook.text));
     }
-    EXPECT_EQ(prompts.messageTexts().size(), 9);
+    const int hookCount = int(std::size(hooks));
+    EXPECT_EQ(prompts.messageTexts().size(), hookCount);
     // The panels' capture buttons run the same command.
     window->findChild<QAbstractButton*>(QStringLiteral("btnCapture2"))->click();
-    EXPECT_EQ(prompts.messageTexts().size(), 10);
+    EXPECT_EQ(prompts.messageTexts().size(), hookCount + 1);
 }
 
 TEST_F(CommandsTest, CopyMenusPutTheValueAloneOnTheClipboard) {
