@@ -65,8 +65,8 @@ TfrmQuilloHuewrightMixer::TfrmQuilloHuewrightMixer(HuewrightSession& session, QW
     setFixedSize(467, 438);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->setSpacing(6);
+    layout->setContentsMargins(0, 0, 0, 10);
+    layout->setSpacing(10);
     layout->addWidget(new HeaderBand(QStringLiteral("Color Mixer"), this));
     auto* intro = new QLabel(
         QStringLiteral("Select two colors to mix into a gradient. You may also drag and drop "
@@ -81,7 +81,8 @@ TfrmQuilloHuewrightMixer::TfrmQuilloHuewrightMixer(HuewrightSession& session, QW
     sides->addWidget(createSide(1));
     sides->addWidget(createSide(2));
     layout->addLayout(sides);
-    layout->addWidget(createMixedGroup(), 1);
+    layout->addWidget(createMixedGroup());
+    layout->addStretch(1);
 
     // The export asks for the blend while the mixer exists.
     m_session.SetMixerColorsProvider([this] { return m_blend; });
@@ -146,7 +147,7 @@ QWidget* TfrmQuilloHuewrightMixer::createMixedGroup() {
         this);
     group->setObjectName(QStringLiteral("gbMixed"));
     auto* layout = new QVBoxLayout(group);
-    layout->setSpacing(6);
+    layout->setSpacing(8);
     auto* stepsRow = new QHBoxLayout;
     m_stepsLabel = new QLabel(MaxStepsText(kMixerMaxSteps), group);
     m_stepsLabel->setObjectName(QStringLiteral("lblSteps"));
@@ -175,7 +176,6 @@ QWidget* TfrmQuilloHuewrightMixer::createMixedGroup() {
     buttons->addWidget(m_addSelected);
     buttons->addWidget(m_addAll);
     layout->addLayout(buttons);
-    layout->addStretch(1);
 
     connect(m_steps, &QSlider::valueChanged, this, &TfrmQuilloHuewrightMixer::stepsChanged);
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,

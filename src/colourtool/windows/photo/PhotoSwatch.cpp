@@ -91,3 +91,14 @@ void PhotoSwatch::enterEvent(QEnterEvent* event) {
     QFrame::enterEvent(event);
     emit entered(m_index);
 }
+
+void PhotoSwatch::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    // The keyboard moves this swatch's marker, so the marker shows which one it is.
+    emit entered(m_index);
+}
+
+void PhotoSwatch::leaveEvent(QEvent* event) {
+    QFrame::leaveEvent(event);
+    emit entered(-1);
+}

@@ -23,6 +23,8 @@ public:
 signals:
     // Pressed or released with a mouse button, or Space or Enter: the colour is wanted.
     void picked(int index);
+    // The pointer came over the swatch or the keyboard to it (its index), or the pointer
+    // left it (-1).
     void entered(int index);
     void moveMarker(int index, const QPoint& step);
 
@@ -33,6 +35,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int m_index;

@@ -85,8 +85,12 @@ void PhotoView::resizeEvent(QResizeEvent* event) {
 void PhotoView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Button));
-    if (!m_photo)
+    if (!m_photo) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                         QStringLiteral("Open a picture, or drop a PNG, JPEG or BMP file here."));
         return;
+    }
     painter.drawPixmap(0, 0, m_scaled);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
