@@ -129,6 +129,14 @@ QWidget* TfrmQuilloHuewrightPhoto::createHeader() {
     row->addWidget(m_countBox);
     layout->addLayout(row);
     layout->addStretch(1);
+    createSwatches();
+    connect(m_open, &QToolButton::clicked, this, &TfrmQuilloHuewrightPhoto::openWithDialog);
+    connect(m_randomize, &QToolButton::clicked, this, &TfrmQuilloHuewrightPhoto::Randomize);
+    connect(m_addToScheme, &QToolButton::clicked, this, &TfrmQuilloHuewrightPhoto::AddToScheme);
+    return m_header;
+}
+
+void TfrmQuilloHuewrightPhoto::createSwatches() {
     for (int i = 0; i < kPhotoSampleCount; ++i) {
         auto* swatch = new PhotoSwatch(i, m_session, m_header);
         swatch->move(kPhotoSwatchLeft + kPhotoSwatchPitch * i, kPhotoSwatchTop);
@@ -142,10 +150,6 @@ QWidget* TfrmQuilloHuewrightPhoto::createHeader() {
         });
         m_swatches[i] = swatch;
     }
-    connect(m_open, &QToolButton::clicked, this, &TfrmQuilloHuewrightPhoto::openWithDialog);
-    connect(m_randomize, &QToolButton::clicked, this, &TfrmQuilloHuewrightPhoto::Randomize);
-    connect(m_addToScheme, &QToolButton::clicked, this, &TfrmQuilloHuewrightPhoto::AddToScheme);
-    return m_header;
 }
 
 void TfrmQuilloHuewrightPhoto::setRandomSource(std::function<int(int)> source) {
@@ -173,7 +177,7 @@ void TfrmQuilloHuewrightPhoto::FirstActivation() {
 
 bool TfrmQuilloHuewrightPhoto::eventFilter(QObject* watched, QEvent* event) {
     // Over the header and its controls no marker is pointed at.
-    if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) &&
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && m_view &&
         m_view->dragging() < 0 && (watched == m_header || watched->parent() == m_header))
         m_view->setHovered(-1);
     return QWidget::eventFilter(watched, event);

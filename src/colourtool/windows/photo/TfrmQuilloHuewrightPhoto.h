@@ -56,6 +56,8 @@ protected:
 
 private:
     QWidget* createHeader();
+    // The swatches C0..C9 in their fixed places on the header.
+    void createSwatches();
     QToolButton* createButton(QWidget* parent, const char* name, const QString& caption,
                               const QString& hint, const QString& icon);
     void FirstActivation();
