@@ -135,9 +135,6 @@ TEST_F(CommandsTest, SecondaryWindowsSayTheyAreNotAvailableYet) {
         const char* text;
     } hooks[] = {
         {ScreenCapture, "Capturing a color from the screen is not available yet."},
-        {PhotoColors, "Select Colors from Photo is not available yet."},
-        {ColorMixer, "The Color Mixer is not available yet."},
-        {PagePreview, "Page Preview is not available yet."},
         {Options, "Options is not available yet."},
     };
     for (const auto& hook : hooks) {
@@ -145,10 +142,11 @@ TEST_F(CommandsTest, SecondaryWindowsSayTheyAreNotAvailableYet) {
         EXPECT_EQ(prompts.messageTexts().value(prompts.messageTexts().size() - 1),
                   QString::fromLatin1(hook.text));
     }
-    EXPECT_EQ(prompts.messageTexts().size(), 5);
+    const int hookCount = int(std::size(hooks));
+    EXPECT_EQ(prompts.messageTexts().size(), hookCount);
     // The panels' capture buttons run the same command.
     window->findChild<QAbstractButton*>(QStringLiteral("btnCapture2"))->click();
-    EXPECT_EQ(prompts.messageTexts().size(), 6);
+    EXPECT_EQ(prompts.messageTexts().size(), hookCount + 1);
 }
 
 TEST_F(CommandsTest, CopyMenusPutTheValueAloneOnTheClipboard) {

@@ -1,8 +1,15 @@
 #include "ShowColorMixer.h"
 
-#include "colourtool/windows/NotAvailableYet.h"
+#include "TfrmQuilloHuewrightMixer.h"
+
+#include <QWidget>
 
 void ShowColorMixer(HuewrightSession& session, QWidget* owner) {
-    Q_UNUSED(session);
-    ShowNotAvailableYet(owner, QStringLiteral("The Color Mixer"));
+    auto* mixer =
+        owner->findChild<TfrmQuilloHuewrightMixer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!mixer)
+        mixer = new TfrmQuilloHuewrightMixer(session, owner);
+    mixer->show();
+    mixer->raise();
+    mixer->activateWindow();
 }

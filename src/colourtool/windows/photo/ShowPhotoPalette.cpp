@@ -1,8 +1,15 @@
 #include "ShowPhotoPalette.h"
 
-#include "colourtool/windows/NotAvailableYet.h"
+#include "TfrmQuilloHuewrightPhoto.h"
+
+#include <QWidget>
 
 void ShowPhotoPalette(HuewrightSession& session, QWidget* owner) {
-    Q_UNUSED(session);
-    ShowNotAvailableYet(owner, QStringLiteral("Select Colors from Photo"));
+    auto* photo =
+        owner->findChild<TfrmQuilloHuewrightPhoto*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!photo)
+        photo = new TfrmQuilloHuewrightPhoto(session, owner);
+    photo->show();
+    photo->raise();
+    photo->activateWindow();
 }

@@ -1,8 +1,15 @@
 #include "ShowPagePreview.h"
 
-#include "colourtool/windows/NotAvailableYet.h"
+#include "TfrmQuilloHuewrightPreview.h"
+
+#include <QWidget>
 
 void ShowPagePreview(HuewrightSession& session, QWidget* owner) {
-    Q_UNUSED(session);
-    ShowNotAvailableYet(owner, QStringLiteral("Page Preview"));
+    auto* preview =
+        owner->findChild<TfrmQuilloHuewrightPreview*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!preview)
+        preview = new TfrmQuilloHuewrightPreview(session, owner);
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
 }
