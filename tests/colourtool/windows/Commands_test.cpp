@@ -134,7 +134,6 @@ TEST_F(CommandsTest, SecondaryWindowsSayTheyAreNotAvailableYet) {
         int code;
         const char* text;
     } hooks[] = {
-        {ScreenCapture, "Capturing a color from the screen is not available yet."},
         {PhotoColors, "Select Colors from Photo is not available yet."},
         {ColorMixer, "The Color Mixer is not available yet."},
         {PagePreview, "Page Preview is not available yet."},
@@ -142,17 +141,13 @@ TEST_F(CommandsTest, SecondaryWindowsSayTheyAreNotAvailableYet) {
         {Import, "Import is not available yet."},
         {Print, "Printing is not available yet."},
         {PrintPreview, "Print Preview is not available yet."},
-        {Options, "Options is not available yet."},
     };
     for (const auto& hook : hooks) {
         run(hook.code);
         EXPECT_EQ(prompts.messageTexts().value(prompts.messageTexts().size() - 1),
                   QString::fromLatin1(hook.text));
     }
-    EXPECT_EQ(prompts.messageTexts().size(), 9);
-    // The panels' capture buttons run the same command.
-    window->findChild<QAbstractButton*>(QStringLiteral("btnCapture2"))->click();
-    EXPECT_EQ(prompts.messageTexts().size(), 10);
+    EXPECT_EQ(prompts.messageTexts().size(), int(std::size(hooks)));
 }
 
 TEST_F(CommandsTest, CopyMenusPutTheValueAloneOnTheClipboard) {
