@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr QSize kClientSize(285, 146);
+// Wider than the classic 285 x 146, so the values and the status line fit in today's type.
+constexpr QSize kClientSize(330, 150);
 constexpr int kStatusHeight = 20;
 constexpr int kTimerInterval = 50;
 // Where the window stays with "Don't Move Window": near the top left of the main screen.
@@ -94,7 +95,7 @@ void TfrmQuilloHuewrightCapture::createLeft() {
     m_zoom->move(1, 1);
     m_zoom->setZoomLayout(ZoomLayoutFor(m_zoomLevel, m_zoom->size()));
 
-    newLabel(this, QStringLiteral("Sample Area"), QRect(114, 3, 62, 13));
+    newLabel(this, QStringLiteral("Sample Area"), QRect(116, 3, 70, 13));
     auto* magPanel = new QFrame(this);
     magPanel->setObjectName(QStringLiteral("pnlColorMag"));
     magPanel->setToolTip(QStringLiteral("Magnified image of pixels under the cursor "));
@@ -102,22 +103,22 @@ void TfrmQuilloHuewrightCapture::createLeft() {
     QPalette black = magPanel->palette();
     black.setColor(QPalette::Window, Qt::black);
     magPanel->setPalette(black);
-    magPanel->setGeometry(114, 17, 52, 52);
+    magPanel->setGeometry(116, 17, 52, 52);
     m_sample = new CaptureSampleView(magPanel);
     m_sample->move(2, 2);
 
-    newLabel(this, QStringLiteral("Color"), QRect(114, 72, 52, 13));
+    newLabel(this, QStringLiteral("Color"), QRect(116, 72, 52, 13));
     m_colorPanel = new ColorSwatch(QStringLiteral("Captured color"), this);
     m_colorPanel->setObjectName(QStringLiteral("pnlSelColor"));
     m_colorPanel->setFocusPolicy(Qt::NoFocus);
-    m_colorPanel->setGeometry(114, 86, 50, 36);
+    m_colorPanel->setGeometry(116, 86, 50, 36);
 }
 
 void TfrmQuilloHuewrightCapture::createValues() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlActiveColor"));
     panel->setFrameShape(QFrame::StyledPanel);
-    panel->setGeometry(172, 17, 107, 104);
+    panel->setGeometry(190, 17, 134, 104);
     addValueRow(panel, 0, QStringLiteral("HTML"), QStringLiteral("lblHTML"));
     addValueRow(panel, 1, QStringLiteral("WebSafe"), QStringLiteral("lblWebsafe"));
     addValueRow(panel, 2, QStringLiteral("Red"), QStringLiteral("lblRed"));
@@ -128,8 +129,8 @@ void TfrmQuilloHuewrightCapture::createValues() {
 QLabel* TfrmQuilloHuewrightCapture::addValueRow(QWidget* panel, int row, const QString& caption,
                                                 const QString& name) {
     const int top = 4 + row * 20;
-    newLabel(panel, caption, QRect(5, top, 48, 16));
-    QLabel* value = newLabel(panel, QString(), QRect(53, top, 50, 16));
+    newLabel(panel, caption, QRect(5, top, 58, 16));
+    QLabel* value = newLabel(panel, QString(), QRect(64, top, 66, 16));
     value->setObjectName(name);
     value->setAccessibleName(caption);
     QFont bold = value->font();

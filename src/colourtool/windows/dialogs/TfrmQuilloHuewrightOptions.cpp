@@ -55,7 +55,9 @@ TfrmQuilloHuewrightOptions::TfrmQuilloHuewrightOptions(const TQuilloHuewrightSet
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmQuilloHuewrightOptions::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    setFixedSize(517, 350);
+    // At least the classic 517 x 350, and as large as the captions need, but not resizable.
+    m_pages->setMinimumSize(517 - 2 * layout->contentsMargins().left(), 300);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     followFolderChoice();
 }
 
