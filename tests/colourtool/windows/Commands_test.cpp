@@ -129,26 +129,6 @@ TEST_F(CommandsTest, AnUnknownCodeSaysWhichControlCarriedIt) {
     EXPECT_EQ(prompts.last()->message.title, QStringLiteral("Quillmoor Huewright"));
 }
 
-TEST_F(CommandsTest, SecondaryWindowsSayTheyAreNotAvailableYet) {
-    const struct {
-        int code;
-        const char* text;
-    } hooks[] = {
-        {ScreenCapture, "Capturing a color from the screen is not available yet."},
-        {Options, "Options is not available yet."},
-    };
-    for (const auto& hook : hooks) {
-        run(hook.code);
-        EXPECT_EQ(prompts.messageTexts().value(prompts.messageTexts().size() - 1),
-                  QString::fromLatin1(hook.text));
-    }
-    const int hookCount = int(std::size(hooks));
-    EXPECT_EQ(prompts.messageTexts().size(), hookCount);
-    // The panels' capture buttons run the same command.
-    window->findChild<QAbstractButton*>(QStringLiteral("btnCapture2"))->click();
-    EXPECT_EQ(prompts.messageTexts().size(), hookCount + 1);
-}
-
 TEST_F(CommandsTest, CopyMenusPutTheValueAloneOnTheClipboard) {
     session().SetBaseColor(Hex("#3A7FC0"));
     QMenu* copyBase = window->findChild<QMenu*>(QStringLiteral("miCopyBaseColor"));

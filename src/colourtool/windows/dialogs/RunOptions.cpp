@@ -1,8 +1,24 @@
 #include "RunOptions.h"
 
-#include "colourtool/windows/NotAvailableYet.h"
+#include "TfrmQuilloHuewrightOptions.h"
+
+#include "colourtool/core/HuewrightError.h"
+#include "colourtool/core/HuewrightProduct.h"
+#include "colourtool/core/HuewrightSession.h"
+#include "colourtool/core/TQuilloHuewrightSettings.h"
+#include "platform/DialogRunner.h"
+#include "platform/Prompter.h"
 
 void RunOptions(HuewrightSession& session, QWidget* owner) {
-    Q_UNUSED(session);
-    ShowNotAvailableYet(owner, QStringLiteral("Options"));
+    TfrmQuilloHuewrightOptions dialog(session.Settings(), owner);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    dialog.StoreSettings(session.Settings());
+    // Written at once, so the choices hold even if the tool is not closed normally.
+    try {
+        SaveHuewrightSettings();
+    } catch (const HuewrightError& error) {
+        prompter().error(owner, HuewrightProduct::kMessageTitle, error.message());
+    }
+    session.NotifySettingsChanged();
 }
