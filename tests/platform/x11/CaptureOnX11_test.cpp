@@ -80,6 +80,8 @@ TEST_F(CaptureOnX11, AClickOnTheBlueWindowMakesItTheBaseColour) {
         // The overlay has the pointer: the click goes to it, not to the window below.
         QTRY_VERIFY(w->overlays().value(0) && w->overlays().value(0)->hasInput());
         X11Input::click();
+        // The click travels through the X server; the capture ends when it arrives.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->capturing(), 5000);
     });
     EXPECT_EQ(session().BaseColor(), Hex("#3366FF"));
     EXPECT_EQ(session().History(), history);
@@ -98,6 +100,8 @@ TEST_F(CaptureOnX11, EscapeOrCtrlWithAKeyLeavesTheBaseColour) {
                 X11Input::key(X11Input::kEscape);
             else
                 X11Input::keyWith(X11Input::kControl, X11Input::kLetterC);
+            // Only the key sent through the X server may end the capture here.
+            QTRY_VERIFY_WITH_TIMEOUT(!w->capturing(), 5000);
         });
         EXPECT_EQ(session().BaseColor(), before) << (escape ? "Escape" : "Ctrl+C");
         EXPECT_TRUE(window->isVisible());
