@@ -5,13 +5,8 @@
 #include "TfrmCSSNewItem.h"
 #include "Utf8Validator.h"
 
-#include "app/CommandTable.h"
-#include "app/TfrmCSS.h"
 #include "platform/DialogRunner.h"
-#include "platform/Product.h"
-#include "platform/Prompter.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,25 +55,17 @@ int characterCount(const QString& text) {
     return count;
 }
 
-// Writes `selector` + " { }" over the selection and leaves the caret just after the
-// "{", ready for declarations.
-void insertEmptyRule(SyntaxEditor& editor, const QString& selector) {
-    const int start = editor.selectionStart();
-    editor.replaceSelection(selector + QStringLiteral(" { }"));
-    editor.setSelectionStart(start + characterCount(selector) + 2);
-}
-
-void runNewItem(TfrmCSS& window, const NewItemTexts& texts) {
-    if (!window.documents()->activeEditor())
+void runNewItem(DocumentManager& documents, QWidget* owner, const NewItemTexts& texts) {
+    if (!documents.activeEditor())
         return;
-    TfrmCSSNewItem dialog(&window);
+    TfrmCSSNewItem dialog(owner);
     dialog.setWindowTitle(texts.caption);
     dialog.setPrompt(texts.prompt);
     dialog.setNote(texts.note);
     if (runDialog(dialog) != QDialog::Accepted)
         return;
-    if (SyntaxEditor* editor = window.documents()->activeEditor())
-        insertEmptyRule(*editor, texts.prefix + dialog.name());
+    if (SyntaxEditor* editor = documents.activeEditor())
+        InsertEmptyRule(*editor, texts.prefix + dialog.name());
 }
 
 QString decodeText(const QByteArray& bytes) {
@@ -124,61 +111,21 @@ bool ReadTextFileLines(const QString& path, QStringList* lines, QString* error) 
     return true;
 }
 
-bool RunInsertionCommand(TfrmCSS& window, int code) {
-    switch (code) {
-    case Command::TagsNewClass:
-        runNewItem(window, kNewClass);
-        return true;
-    case Command::TagsNewID:
-        runNewItem(window, kNewID);
-        return true;
-    case Command::TagsLinkRel:
-        if (SyntaxEditor* editor = window.documents()->activeEditor())
-            editor->replaceSelection(kLinkRelTag);
-        return true;
-    default:
-        return false;
-    }
+void InsertEmptyRule(SyntaxEditor& editor, const QString& selector) {
+    const int start = editor.selectionStart();
+    editor.replaceSelection(selector + QStringLiteral(" { }"));
+    editor.setSelectionStart(start + characterCount(selector) + 2);
 }
 
-void LoadTagPicker(TfrmCSS& window) {
-    LoadTagPicker(window, window.ApplicationFolderPath() + QStringLiteral("csstags.dat"));
+void InsertNewClass(DocumentManager& documents, QWidget* owner) {
+    runNewItem(documents, owner, kNewClass);
 }
 
-void LoadTagPicker(TfrmCSS& window, const QString& tagFile) {
-    QComboBox* picker = window.tagPicker();
-    static const char* const kConnected = "tagPickerConnected";
-    if (!picker->property(kConnected).toBool()) {
-        picker->setProperty(kConnected, true);
-        // An index change, not an activation: choosing the entry already shown inserts nothing.
-        QObject::connect(picker, &QComboBox::currentIndexChanged, &window,
-                         [&window] { miTagsPickerComboChange(window); });
-    }
-
-    window.LoadingTags = true;
-    picker->clear();
-    if (QFileInfo::exists(tagFile)) {
-        QStringList lines;
-        QString error;
-        if (ReadTextFileLines(tagFile, &lines, &error)) {
-            picker->addItems(lines);
-            if (!lines.isEmpty())
-                picker->setCurrentIndex(0);
-        } else {
-            prompter().error(&window, Product::kName, error);
-        }
-    }
-    window.LoadingTags = false;
+void InsertNewID(DocumentManager& documents, QWidget* owner) {
+    runNewItem(documents, owner, kNewID);
 }
 
-void miTagsPickerComboChange(TfrmCSS& window) {
-    if (window.LoadingTags)
-        return;
-    SyntaxEditor* editor = window.documents()->activeEditor();
-    if (!editor)
-        return;
-    insertEmptyRule(*editor, window.tagPicker()->currentText());
-    if (editor->isEnabled() && editor->isVisible() && editor->focusPolicy() != Qt::NoFocus)
-        editor->setFocus();
-    window.UpdateMenuState();
+void InsertLinkRelTag(DocumentManager& documents) {
+    if (SyntaxEditor* editor = documents.activeEditor())
+        editor->replaceSelection(kLinkRelTag);
 }

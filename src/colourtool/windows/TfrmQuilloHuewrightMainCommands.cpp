@@ -23,9 +23,9 @@
 #include "colourtool/core/HuewrightProduct.h"
 #include "colourtool/core/HuewrightSession.h"
 #include "colourtool/core/TQuilloHuewrightSettings.h"
-#include "outside/ShellOpen.h"
 #include "platform/AppPaths.h"
 #include "platform/Prompter.h"
+#include "platform/ShellOpen.h"
 
 #include <QAbstractButton>
 #include <QAction>
