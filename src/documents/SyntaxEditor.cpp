@@ -1,7 +1,7 @@
 #include "SyntaxEditor.h"
 
 #include "EncodingDetector.h"
-#include "RichTextCopy.h"
+#include "RtfWriter.h"
 #include "SyntaxLexer.h"
 
 #include "platform/CheckedSaveFile.h"
