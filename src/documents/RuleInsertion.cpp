@@ -3,13 +3,8 @@
 #include "DocumentManager.h"
 #include "SyntaxEditor.h"
 #include "TfrmCSSNewItem.h"
-#include "Utf8Validator.h"
 
 #include "platform/DialogRunner.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 const QString kLinkRelTag =
     QStringLiteral("<LINK REL=\"stylesheet\" TYPE=\"text/css\" HREF=\"\" TITLE=\"\">");
@@ -68,48 +63,7 @@ void runNewItem(DocumentManager& documents, QWidget* owner, const NewItemTexts& 
         InsertEmptyRule(*editor, texts.prefix + dialog.name());
 }
 
-QString decodeText(const QByteArray& bytes) {
-    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    if (bytes.startsWith(byteOrderMark))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    Utf8Validator validator;
-    validator.feed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return validator.valid() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
-}
-
 } // namespace
-
-bool ReadTextFileLines(const QString& path, QStringList* lines, QString* error) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot read file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    const QString text = decodeText(bytes);
-    lines->clear();
-    int begin = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\n' && c != u'\r')
-            continue;
-        lines->append(text.mid(begin, i - begin));
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        begin = i + 1;
-    }
-    if (begin < text.size())
-        lines->append(text.mid(begin));
-    return true;
-}
 
 void InsertEmptyRule(SyntaxEditor& editor, const QString& selector) {
     const int start = editor.selectionStart();

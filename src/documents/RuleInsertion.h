@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class DocumentManager;
 class QWidget;
@@ -21,8 +20,3 @@ void InsertLinkRelTag(DocumentManager& documents);
 // Writes `selector` + " { }" over the editor's selection and leaves the caret just after
 // the "{", ready for declarations.
 void InsertEmptyRule(SyntaxEditor& editor, const QString& selector);
-
-// The lines of a text file, split at CR LF, LF or CR; a final line break makes no
-// extra empty line. Bytes that are valid UTF-8 (or start with its byte order mark)
-// are read as UTF-8, anything else as Latin-1. On failure `error` says why.
-bool ReadTextFileLines(const QString& path, QStringList* lines, QString* error);

@@ -7,6 +7,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Product.h"
 #include "platform/Prompter.h"
+#include "text/TextFileFormat.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -6,13 +6,13 @@
 #include "ShellList.h"
 
 #include "documents/DocumentManager.h"
-#include "documents/RuleInsertion.h"
 #include "documents/SyntaxEditor.h"
 #include "documents/TextFiles.h"
 #include "platform/AppFolders.h"
 #include "platform/Product.h"
 #include "platform/Prompter.h"
 #include "platform/ShellOpen.h"
+#include "text/TextFileFormat.h"
 
 #include <QAction>
 #include <QDir>

@@ -206,32 +206,3 @@ TEST_F(RuleInsertionTest, TheShippedTagListFillsThePicker) {
     for (int i = 0; i < combo.count(); ++i)
         EXPECT_FALSE(combo.itemText(i).contains(u'\r')) << i;
 }
-
-TEST(ReadTextFileLines, SplitsAtEveryKindOfLineEndAndDecodesLikeTheEditor) {
-    QTemporaryDir folder;
-    const std::pair<QByteArray, QStringList> cases[] = {
-        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"a\r\n", {"a"}},
-        {"", {}},
-        {"\n", {""}},
-        {"a\n\n\r\nb", {"a", "", "", "b"}},
-        {"caf\xC3\xA9", {QString::fromUtf8("caf\xC3\xA9")}},
-        {"caf\xE9\n", {QString::fromLatin1("caf\xE9")}},
-        {"\xEF\xBB\xBFh1", {"h1"}},
-    };
-    for (const auto& [bytes, lines] : cases) {
-        QFile file(folder.filePath("lines.txt"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
-        QStringList read{"left over"};
-        QString error;
-        EXPECT_TRUE(ReadTextFileLines(file.fileName(), &read, &error));
-        EXPECT_EQ(read, lines) << bytes.toStdString();
-    }
-    QStringList read;
-    QString error;
-    EXPECT_FALSE(ReadTextFileLines(folder.filePath("gone.txt"), &read, &error));
-    EXPECT_TRUE(error.contains("gone.txt")) << error.toStdString();
-    EXPECT_FALSE(ReadTextFileLines(folder.path(), &read, &error));
-}
