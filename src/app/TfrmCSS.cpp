@@ -179,30 +179,27 @@ void TfrmCSS::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmCSS::FormCloseQuery() {
-    m_documents->CloseRefused = false;
-    m_documents->ClosingApplication = true;
-    CloseOpenEditors();
+    m_documents->setClosingApplication(true);
+    const bool closed = CloseOpenEditors();
+    // Also when a document refused: the window then stays open in the normal state.
     SaveWindowPlacement(this);
-    if (m_documents->CloseRefused) {
-        m_documents->ClosingApplication = false;
-        return false;
-    }
-    return true;
+    if (!closed)
+        m_documents->setClosingApplication(false);
+    return closed;
 }
 
 void TfrmCSS::FormClose() {
     m_recentFiles->SaveRecentFiles(RecentFiles::defaultPath());
 }
 
-void TfrmCSS::CloseOpenEditors() {
+bool TfrmCSS::CloseOpenEditors() {
     // Newest first, as the documents were created; a refusal ends the walk and the
     // documents closed before it stay closed.
     const std::vector<TfrmCSSEdit*> open = m_documents->documents();
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        m_documents->closeDocument(*it);
-        if (m_documents->CloseRefused)
-            break;
-    }
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (!m_documents->closeDocument(*it))
+            return false;
+    return true;
 }
 
 void TfrmCSS::MenuClick(QAction* sender) {

@@ -30,8 +30,9 @@ public:
 
     void DispatchCommand(int code, const QString& text = QString());
     void UpdateMenuState();
-    // Asks every open document to close, newest first; stops at the first refusal.
-    void CloseOpenEditors();
+    // Asks every open document to close, newest first; stops at the first refusal and
+    // then returns false.
+    bool CloseOpenEditors();
 
     DocumentManager* documents() const { return m_documents; }
     QAction* action(int code) const { return m_actions.value(code); }

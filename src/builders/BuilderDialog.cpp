@@ -15,7 +15,7 @@ BuilderDialog::BuilderDialog(QWidget* parent, const QString& caption, const QStr
 }
 
 void BuilderDialog::AddDeclaration(const QString& name, const QString& value) {
-    Declarations += Separator + name + QStringLiteral(": ") + value + u';';
+    m_declarations += m_separator + name + QStringLiteral(": ") + value + u';';
 }
 
 void BuilderDialog::btnOKClick() {

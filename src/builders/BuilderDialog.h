@@ -15,9 +15,9 @@ public:
     enum ModalResult { mrOk = 1, mrCancel = 2 };
 
     // The result of the last OK: declarations on one line, each starting with Separator.
-    QString Declarations;
+    QString Declarations() const { return m_declarations; }
     // Written in front of every declaration; set when the dialog is created.
-    QString Separator;
+    QString Separator() const { return m_separator; }
 
     // Clears Declarations and writes one declaration per property the controls call for.
     virtual void BuildDeclarations() = 0;
@@ -36,12 +36,16 @@ public slots:
 protected:
     // `okName` is the object name of the OK button, as each form names it.
     BuilderDialog(QWidget* parent, const QString& caption, const QString& okName);
+    void setSeparator(const QString& separator) { m_separator = separator; }
+    void clearDeclarations() { m_declarations.clear(); }
     // Puts the form's controls to the left of the button column and makes the buttons;
     // every form calls it once, after creating its controls.
     void setBody(QLayout* body);
     void showEvent(QShowEvent* event) override;
 
 private:
+    QString m_declarations;
+    QString m_separator;
     QString m_okName;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -209,7 +209,7 @@ void TfrmCSSAlignment::setInitialState() {
 }
 
 void TfrmCSSAlignment::FormCreate() {
-    Separator = QStringLiteral(" ");
+    setSeparator(QStringLiteral(" "));
     cboAlign->setCurrentIndex(2);
 }
 
@@ -258,7 +258,7 @@ void TfrmCSSAlignment::chkLetterClick() {
 }
 
 void TfrmCSSAlignment::BuildDeclarations() {
-    Declarations.clear();
+    clearDeclarations();
     if (!optIndentDefault->isChecked())
         AddDeclaration(QStringLiteral("text-indent"),
                        spinIndent->text() + (optIndentLength->isChecked() ? kPx : kPercent));

@@ -47,7 +47,7 @@ int RunBuilderDialog(BuilderKind kind, QWidget* parent,
         return BuilderDialog::mrCancel;
     const int result = runner() ? runner()(*dialog) : dialog->exec();
     if (dialog && result == BuilderDialog::mrOk && replaceSelection)
-        replaceSelection(dialog->Declarations);
+        replaceSelection(dialog->Declarations());
     delete dialog.data();
     return result;
 }

@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, CancelDuringExitKeepsTheWindowAndTheEarlierCloses) {
     ASSERT_EQ(docs()->documents().size(), 1u);
     EXPECT_EQ(docs()->documents()[0], first);
     EXPECT_FALSE(window->isMaximized());
-    EXPECT_FALSE(docs()->ClosingApplication);
+    EXPECT_FALSE(docs()->ClosingApplication());
 }
 
 TEST_F(MainWindowTest, ExitAsksEachModifiedDocumentAndYesSavesThatOne) {

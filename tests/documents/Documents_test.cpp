@@ -155,9 +155,8 @@ TEST_F(DocumentsTest, CancelAtTheCloseQuestionKeepsTheDocument) {
     newStyleSheet();
     editor()->insert("x");
     prompts.buttons.enqueue(QMessageBox::Cancel);
-    docs()->CloseActiveDocument();
+    EXPECT_FALSE(docs()->closeDocument(docs()->ActiveDocument()));
     EXPECT_EQ(docs()->documents().size(), 1u);
-    EXPECT_TRUE(docs()->CloseRefused);
     prompts.buttons.enqueue(QMessageBox::No);
     docs()->CloseActiveDocument();
     EXPECT_TRUE(docs()->documents().empty());

@@ -31,7 +31,7 @@ QString HuewrightRecentListPath() {
 TMRUList::~TMRUList() {
     if (m_storageFile.isEmpty())
         return;
-    if (RemoveMissingFiles)
+    if (m_removeMissingFiles)
         RemoveMissing();
     SaveRecentList();
 }
@@ -50,7 +50,7 @@ void TMRUList::LoadRecentList(const QString& path) {
         if (!line.isEmpty() && m_items.size() < kMaxEntries)
             m_items.append(line);
     }
-    if (RemoveMissingFiles)
+    if (m_removeMissingFiles)
         RemoveMissing();
 }
 

@@ -16,7 +16,9 @@ public:
     TMRUList(const TMRUList&) = delete;
     TMRUList& operator=(const TMRUList&) = delete;
 
-    bool RemoveMissingFiles = true;
+    // Whether entries naming missing files are dropped on reading and on destruction.
+    bool RemoveMissingFiles() const { return m_removeMissingFiles; }
+    void setRemoveMissingFiles(bool remove) { m_removeMissingFiles = remove; }
 
     // Names `path` as the storage file and reads it when it exists (read errors ignored).
     void LoadRecentList(const QString& path);
@@ -36,6 +38,7 @@ public:
 private:
     QString m_storageFile;
     QStringList m_items;
+    bool m_removeMissingFiles = true;
 };
 
 // Path comparison as the platform's file system does it: ignoring letter case on Windows,

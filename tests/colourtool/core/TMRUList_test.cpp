@@ -77,7 +77,7 @@ TEST(TMRUList, LoadsRemovesMissingAndWritesOnDestruction) {
 
     {
         TMRUList list;
-        list.RemoveMissingFiles = false;
+        list.setRemoveMissingFiles(false);
         list.LoadRecentList(storage);
         list.AddRecent(dir.file("new.hws"));
     }
@@ -92,7 +92,7 @@ TEST(TMRUList, UnreadableOrUnwritableStorageIsIgnored) {
         TMRUList list;
         list.LoadRecentList(storage);
         EXPECT_EQ(list.Count(), 0);
-        list.RemoveMissingFiles = false;
+        list.setRemoveMissingFiles(false);
         list.AddRecent("/x.hws");
         EXPECT_FALSE(list.SaveRecentList());
     }
