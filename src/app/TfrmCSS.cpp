@@ -1,8 +1,8 @@
 #include "TfrmCSS.h"
 
 #include "CommandTable.h"
+#include "MainWindowPlacement.h"
 #include "RecentFiles.h"
-#include "WindowPlacement.h"
 
 #include "documents/DocumentManager.h"
 #include "documents/SyntaxEditor.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/CentredDialog.h"
+
 #include <QString>
 
 class QLayout;
@@ -8,7 +9,7 @@ class QPushButton;
 
 // What the six builder dialogs share: the declaration text they build, the OK and Cancel
 // column at the top right, the modal results and the fixed, centred window.
-class BuilderDialog : public QDialog {
+class BuilderDialog : public CentredDialog {
     Q_OBJECT
 public:
     // Modal results as the opener sees them; the close box and Escape give Cancel too.
@@ -41,7 +42,6 @@ protected:
     // Puts the form's controls to the left of the button column and makes the buttons;
     // every form calls it once, after creating its controls.
     void setBody(QLayout* body);
-    void showEvent(QShowEvent* event) override;
 
 private:
     QString m_declarations;
@@ -49,5 +49,4 @@ private:
     QString m_okName;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
-    bool m_placed = false;
 };

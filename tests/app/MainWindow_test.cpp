@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/CommandTable.h"
-#include "app/WindowPlacement.h"
+#include "app/MainWindowPlacement.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
 

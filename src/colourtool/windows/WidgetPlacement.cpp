@@ -1,6 +1,7 @@
 #include "WidgetPlacement.h"
 
 #include <QWidget>
+#include <QWindow>
 
 QRect WidgetPlacement::WindowRect() const {
     // A window not yet shown has no frame; its position is then the frame's.
@@ -31,4 +32,31 @@ void WidgetPlacement::SetPlacementState(TPlacementState state) {
     else if (state == TPlacementState::Minimized)
         flags |= Qt::WindowMinimized;
     m_window->setWindowState(flags);
+}
+
+void RestoreSecondaryPlacement(QWidget* window, const QString& name, QWidget* owner,
+                               bool positionOnly) {
+    WidgetPlacement placement(window, name, false);
+    const ScreenWorkAreas areas(owner ? owner->window()->windowHandle() : nullptr);
+    if (RestorePlacement(placement, true, positionOnly, areas))
+        return;
+    QPoint topLeft;
+    if (owner && PlaceBesideMainWindow(owner->window()->frameGeometry(), window->size(),
+                                       areas.FallbackWorkArea(), &topLeft))
+        window->move(topLeft);
+    else
+        CentreOnWorkArea(placement, areas);
+}
+
+void SaveSecondaryPlacement(QWidget* window, const QString& name) {
+    WidgetPlacement placement(window, name, false);
+    SavePlacement(placement);
+}
+
+Qt::WindowFlags SecondaryWindowFlags(bool maximizable) {
+    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (maximizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
 }

@@ -9,7 +9,7 @@
 #include "colourtool/core/HuewrightSession.h"
 #include "colourtool/core/TQuilloHuewrightSettings.h"
 #include "colourtool/windows/HuewrightArt.h"
-#include "colourtool/windows/SecondaryWindowPlacement.h"
+#include "colourtool/windows/WidgetPlacement.h"
 #include "colourtool/windows/widgets/ColorSlider.h"
 #include "colourtool/windows/widgets/ColorSwatch.h"
 #include "colourtool/windows/widgets/TioiHeader.h"

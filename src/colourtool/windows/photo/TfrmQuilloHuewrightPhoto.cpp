@@ -8,7 +8,7 @@
 #include "colourtool/core/HuewrightSession.h"
 #include "colourtool/core/TQuilloHuewrightSettings.h"
 #include "colourtool/windows/HuewrightArt.h"
-#include "colourtool/windows/SecondaryWindowPlacement.h"
+#include "colourtool/windows/WidgetPlacement.h"
 #include "platform/Prompter.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "CSSAlignmentform.h"
+#include "TfrmCSSAlignment.h"
 
 #include "BuilderWidgets.h"
 #include "DropDownAccessible.h"

@@ -1,4 +1,4 @@
-#include "CSSBackgroundForm.h"
+#include "TfrmCSSBackground.h"
 
 #include "BuilderWidgets.h"
 #include "ColourButton.h"

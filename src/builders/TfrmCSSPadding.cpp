@@ -1,4 +1,4 @@
-#include "CSSPaddingForm.h"
+#include "TfrmCSSPadding.h"
 
 #include <QLayout>
 

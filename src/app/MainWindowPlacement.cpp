@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "MainWindowPlacement.h"
 
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"

@@ -1,4 +1,4 @@
-#include "CSSMarginsForm.h"
+#include "TfrmCSSMargins.h"
 
 #include <QLayout>
 

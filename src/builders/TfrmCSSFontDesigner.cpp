@@ -1,4 +1,4 @@
-#include "CSSFontDesignerForm.h"
+#include "TfrmCSSFontDesigner.h"
 
 #include "BuilderWidgets.h"
 #include "DeclarationText.h"

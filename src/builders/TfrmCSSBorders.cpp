@@ -1,4 +1,4 @@
-#include "CSSBordersForm.h"
+#include "TfrmCSSBorders.h"
 
 #include "BuilderWidgets.h"
 #include "ColourButton.h"
