@@ -179,12 +179,12 @@ void TfrmCSS::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmCSS::FormCloseQuery() {
-    m_documents->setClosingApplication(true);
+    m_documents->SetClosingApplication(true);
     const bool closed = CloseOpenEditors();
     // Also when a document refused: the window then stays open in the normal state.
     SaveWindowPlacement(this);
     if (!closed)
-        m_documents->setClosingApplication(false);
+        m_documents->SetClosingApplication(false);
     return closed;
 }
 

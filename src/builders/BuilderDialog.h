@@ -37,7 +37,7 @@ public slots:
 protected:
     // `okName` is the object name of the OK button, as each form names it.
     BuilderDialog(QWidget* parent, const QString& caption, const QString& okName);
-    void setSeparator(const QString& separator) { m_separator = separator; }
+    void SetSeparator(const QString& separator) { m_separator = separator; }
     void clearDeclarations() { m_declarations.clear(); }
     // Puts the form's controls to the left of the button column and makes the buttons;
     // every form calls it once, after creating its controls.

@@ -209,7 +209,7 @@ void TfrmCSSAlignment::setInitialState() {
 }
 
 void TfrmCSSAlignment::FormCreate() {
-    setSeparator(QStringLiteral(" "));
+    SetSeparator(QStringLiteral(" "));
     cboAlign->setCurrentIndex(2);
 }
 

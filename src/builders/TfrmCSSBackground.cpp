@@ -200,7 +200,7 @@ void TfrmCSSBackground::makePositionGrid(QWidget* group) {
 }
 
 void TfrmCSSBackground::FormCreate() {
-    setSeparator(QStringLiteral(" "));
+    SetSeparator(QStringLiteral(" "));
     okButton()->setText(QStringLiteral("Cool"));
     cancelButton()->setText(QStringLiteral("No Way!"));
     for (QPushButton* button : {okButton(), cancelButton()}) {

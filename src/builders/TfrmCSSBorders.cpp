@@ -123,7 +123,7 @@ void TfrmCSSBorders::layOutSide(Side& s) {
 }
 
 void TfrmCSSBorders::FormCreate() {
-    setSeparator(QStringLiteral(" "));
+    SetSeparator(QStringLiteral(" "));
     for (Side& s : m_sides) {
         s.style->setCurrentIndex(0);
         s.fixed->setCurrentIndex(0);

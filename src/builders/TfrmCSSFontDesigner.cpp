@@ -161,7 +161,7 @@ void TfrmCSSFontDesigner::FormCreate() {
     okButton()->setText(QStringLiteral("Cool"));
     cancelButton()->setText(QStringLiteral("No Way!"));
     clearDeclarations();
-    setSeparator(QStringLiteral(" "));
+    SetSeparator(QStringLiteral(" "));
 }
 
 void TfrmCSSFontDesigner::UpdateFontSizeControls() {

@@ -36,7 +36,7 @@ TfrmCSSMargins::TfrmCSSMargins(QWidget* parent)
 TfrmCSSMargins::~TfrmCSSMargins() = default;
 
 void TfrmCSSMargins::FormCreate() {
-    setSeparator(QStringLiteral(" "));
+    SetSeparator(QStringLiteral(" "));
 }
 
 void TfrmCSSMargins::BuildDeclarations() {

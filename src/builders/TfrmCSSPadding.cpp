@@ -20,7 +20,7 @@ TfrmCSSPadding::TfrmCSSPadding(QWidget* parent)
 TfrmCSSPadding::~TfrmCSSPadding() = default;
 
 void TfrmCSSPadding::FormCreate() {
-    setSeparator(QStringLiteral(" "));
+    SetSeparator(QStringLiteral(" "));
 }
 
 void TfrmCSSPadding::BuildDeclarations() {

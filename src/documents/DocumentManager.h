@@ -47,7 +47,7 @@ public:
     bool closeDocument(TfrmCSSEdit* document);
     // While the program closes its documents, no editor is given the focus.
     bool ClosingApplication() const { return m_closingApplication; }
-    void setClosingApplication(bool closing) { m_closingApplication = closing; }
+    void SetClosingApplication(bool closing) { m_closingApplication = closing; }
 
     void openWithDialog();    // command 1002
     void runQuickStart();     // command 7003

@@ -94,12 +94,12 @@ SidePanel::SidePanel(DocumentManager& documents, const FileCommands& commands,
     connect(m_jslDHTMLFiles, &ShellList::folderChanged, this, &SidePanel::jsLinkDHTMLChange);
     connect(m_jslFiles, &ShellList::folderChanged, this, &SidePanel::showFolderInTree);
 
-    SetUpFolders(applicationFolder);
+    setUpFolders(applicationFolder);
     connect(m_cboFileFilter, &QComboBox::currentIndexChanged, this,
             &SidePanel::cboFileFilterChange);
 }
 
-void SidePanel::SetUpFolders(const QString& applicationFolder) {
+void SidePanel::setUpFolders(const QString& applicationFolder) {
     m_applicationFolder = applicationFolder;
     {
         const QSignalBlocker quiet(m_cboFileFilter);

@@ -41,7 +41,7 @@ public:
 
     // Points the lists at the "css" and "dhtml" folders of `applicationFolder` and
     // sets their filters, as at start.
-    void SetUpFolders(const QString& applicationFolder);
+    void setUpFolders(const QString& applicationFolder);
 
     // The file the last right-click chose; empty when it was on empty space.
     QString SelectedShellFile() const { return m_selectedShellFile; }

@@ -188,7 +188,7 @@ TEST_F(SidePanelTest, FileTypeListChoosesWhatTheFilesListShows) {
 TEST_F(SidePanelTest, MissingLibrariesStartInTheApplicationFolder) {
     SidePanel& p = panel();
     const QString app = installation({"x.css"});
-    p.SetUpFolders(app);
+    p.setUpFolders(app);
     EXPECT_EQ(p.jslCSSFiles()->folder(), app);
     EXPECT_EQ(p.jslDHTMLFiles()->folder(), app);
     expectListing(p.jslCSSFiles(), {"x.css"});
@@ -204,7 +204,7 @@ TEST_F(SidePanelTest, ClickPreviewsTextFilesAndLeavesThePreviewForOthers) {
     scratchFile("app/css/three.css", "h1 { }\r\np { }\nem { }\r\n");
     scratchFile("app/dhtml/clock.html", "<p>tick</p>\n");
     scratchFile("app/dhtml/pic.gif", "GIF89a");
-    p.SetUpFolders(app);
+    p.setUpFolders(app);
 
     showPage(1);
     expectListing(p.jslCSSFiles(), {"three.css"});
@@ -226,7 +226,7 @@ TEST_F(SidePanelTest, ClickPreviewsTextFilesAndLeavesThePreviewForOthers) {
 TEST_F(SidePanelTest, DhtmlUpOneFolderNeverLeavesTheSnippetFolder) {
     SidePanel& p = panel();
     const QString app = installation({"dhtml/sub/", "dhtml/sub/menu.html"});
-    p.SetUpFolders(app);
+    p.setUpFolders(app);
     showPage(2);
     ShellList* list = p.jslDHTMLFiles();
     EXPECT_FALSE(p.miDHTMLTabUpFolder()->isEnabled());

@@ -33,7 +33,7 @@ TMRUList::~TMRUList() {
         return;
     if (m_removeMissingFiles)
         RemoveMissing();
-    SaveRecentList();
+    saveRecentList();
 }
 
 void TMRUList::LoadRecentList(const QString& path) {
@@ -80,7 +80,7 @@ void TMRUList::RemoveMissing() {
     }
 }
 
-bool TMRUList::SaveRecentList() const {
+bool TMRUList::saveRecentList() const {
     QByteArray bytes;
     for (const QString& entry : m_items)
         bytes += entry.toUtf8() + "\r\n";

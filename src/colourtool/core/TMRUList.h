@@ -18,7 +18,7 @@ public:
 
     // Whether entries naming missing files are dropped on reading and on destruction.
     bool RemoveMissingFiles() const { return m_removeMissingFiles; }
-    void setRemoveMissingFiles(bool remove) { m_removeMissingFiles = remove; }
+    void SetRemoveMissingFiles(bool remove) { m_removeMissingFiles = remove; }
 
     // Names `path` as the storage file and reads it when it exists (read errors ignored).
     void LoadRecentList(const QString& path);
@@ -28,12 +28,12 @@ public:
     // Removes entries naming files, or folders (ending in a separator), that do not exist.
     void RemoveMissing();
     // Writes the entries to the storage file now; false when that fails.
-    bool SaveRecentList() const;
+    bool saveRecentList() const;
 
-    int Count() const { return int(m_items.size()); }
-    QString Item(int index) const { return m_items.value(index); }
-    const QStringList& Items() const { return m_items; }
-    const QString& StorageFile() const { return m_storageFile; }
+    int count() const { return int(m_items.size()); }
+    QString item(int index) const { return m_items.value(index); }
+    const QStringList& items() const { return m_items; }
+    const QString& storageFile() const { return m_storageFile; }
 
 private:
     QString m_storageFile;

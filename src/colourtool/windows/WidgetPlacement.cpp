@@ -3,20 +3,20 @@
 #include <QWidget>
 #include <QWindow>
 
-QRect WidgetPlacement::WindowRect() const {
+QRect WidgetPlacement::windowRect() const {
     // A window not yet shown has no frame; its position is then the frame's.
     return QRect(m_window->pos(), m_window->size());
 }
 
-void WidgetPlacement::MoveWindow(int left, int top) {
+void WidgetPlacement::moveWindow(int left, int top) {
     m_window->move(left, top);
 }
 
-void WidgetPlacement::ResizeWindow(int width, int height) {
+void WidgetPlacement::resizeWindow(int width, int height) {
     m_window->resize(width, height);
 }
 
-TPlacementState WidgetPlacement::PlacementState() const {
+TPlacementState WidgetPlacement::placementState() const {
     const Qt::WindowStates state = m_window->windowState();
     if (state.testFlag(Qt::WindowMinimized))
         return TPlacementState::Minimized;
@@ -25,7 +25,7 @@ TPlacementState WidgetPlacement::PlacementState() const {
     return TPlacementState::Normal;
 }
 
-void WidgetPlacement::SetPlacementState(TPlacementState state) {
+void WidgetPlacement::setPlacementState(TPlacementState state) {
     Qt::WindowStates flags = m_window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state == TPlacementState::Maximized)
         flags |= Qt::WindowMaximized;
@@ -42,7 +42,7 @@ void RestoreSecondaryPlacement(QWidget* window, const QString& name, QWidget* ow
         return;
     QPoint topLeft;
     if (owner && PlaceBesideMainWindow(owner->window()->frameGeometry(), window->size(),
-                                       areas.FallbackWorkArea(), &topLeft))
+                                       areas.fallbackWorkArea(), &topLeft))
         window->move(topLeft);
     else
         CentreOnWorkArea(placement, areas);

@@ -14,13 +14,13 @@ public:
     WidgetPlacement(QWidget* window, const QString& name, bool applicationMainWindow)
         : m_window(window), m_name(name), m_main(applicationMainWindow) {}
 
-    QString PlacementName() const override { return m_name; }
-    bool IsApplicationMainWindow() const override { return m_main; }
-    QRect WindowRect() const override;
-    void MoveWindow(int left, int top) override;
-    void ResizeWindow(int width, int height) override;
-    TPlacementState PlacementState() const override;
-    void SetPlacementState(TPlacementState state) override;
+    QString placementName() const override { return m_name; }
+    bool isApplicationMainWindow() const override { return m_main; }
+    QRect windowRect() const override;
+    void moveWindow(int left, int top) override;
+    void resizeWindow(int width, int height) override;
+    TPlacementState placementState() const override;
+    void setPlacementState(TPlacementState state) override;
 
 private:
     QWidget* m_window;

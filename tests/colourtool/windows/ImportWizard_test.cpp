@@ -76,7 +76,7 @@ TEST_F(ImportWizardTest, TheListOffersFiveTypesWithTheirDescriptionsAndBothFilte
     });
     run(Import);
     EXPECT_EQ(script.shown, 1);
-    EXPECT_EQ(session().EntryCount(), 0);
+    EXPECT_EQ(session().entryCount(), 0);
 }
 
 TEST_F(ImportWizardTest, BackResetsTheButtonsForTheFirstPage) {
@@ -156,20 +156,20 @@ TEST_F(ImportWizardTest, ARedPaletteLineAddsRedOnceWhenDuplicatesAreLeftOut) {
     // Tabs do not separate the numbers, so the second colour line is not one.
     writeBytes(pal, "JASC-PAL\r\n0100\r\n2\r\n255 0 0\r\n0\t255\t0\r\n");
     importFile(PalRow, pal);
-    ASSERT_EQ(session().EntryCount(), 1);
-    EXPECT_EQ(session().Entry(0).name, QStringLiteral("#FF0000"));
-    EXPECT_EQ(session().Entry(0).color, Hex("#FF0000"));
+    ASSERT_EQ(session().entryCount(), 1);
+    EXPECT_EQ(session().entry(0).name, QStringLiteral("#FF0000"));
+    EXPECT_EQ(session().entry(0).color, Hex("#FF0000"));
     EXPECT_EQ(listRows(), 1);
     EXPECT_TRUE(session().Modified());
     EXPECT_EQ(modifiedPane(), QStringLiteral("Not Saved"));
 
     session().SetModified(false);
     importFile(PalRow, pal);
-    EXPECT_EQ(session().EntryCount(), 1);
+    EXPECT_EQ(session().entryCount(), 1);
     EXPECT_FALSE(session().Modified()) << "nothing was added";
 
     importFile(PalRow, pal, true, false);
-    EXPECT_EQ(session().EntryCount(), 2);
+    EXPECT_EQ(session().entryCount(), 2);
     EXPECT_EQ(listRows(), 2);
     EXPECT_TRUE(prompts.messageTexts().isEmpty());
 }
@@ -181,9 +181,9 @@ TEST_F(ImportWizardTest, SchemeEntriesArriveUnderTheirOwnNames) {
     scheme.ColorValues() = QStringList{"$00C07F3A", "$00804020", "clBlack"};
     SaveSchemeFile(scheme);
     importFile(SchemeRow, scheme.FileName());
-    ASSERT_EQ(session().EntryCount(), 2);
-    EXPECT_EQ(session().Entry(0).name, QStringLiteral("Sky"));
-    EXPECT_EQ(session().Entry(1).name, QStringLiteral("Sea"));
+    ASSERT_EQ(session().entryCount(), 2);
+    EXPECT_EQ(session().entry(0).name, QStringLiteral("Sky"));
+    EXPECT_EQ(session().entry(1).name, QStringLiteral("Sea"));
 }
 
 // Notes how the scheme stood when each message box came up.
@@ -203,7 +203,7 @@ TEST_F(ImportWizardTest, AShortColourTableShowsItsErrorOnceTheListIsInStep) {
     int rowsAtError = -1;
     QString paneAtError;
     snapshot.onMessage = [&] {
-        entriesAtError = session().EntryCount();
+        entriesAtError = session().entryCount();
         rowsAtError = listRows();
         paneAtError = modifiedPane();
     };
@@ -227,7 +227,7 @@ TEST_F(ImportWizardTest, AShortColourTableShowsItsErrorOnceTheListIsInStep) {
     EXPECT_EQ(entriesAtError, 33);
     EXPECT_EQ(rowsAtError, 33);
     EXPECT_EQ(paneAtError, QStringLiteral("Not Saved"));
-    EXPECT_EQ(session().Entry(0).color, RgbToColor(10, 11, 12));
+    EXPECT_EQ(session().entry(0).color, RgbToColor(10, 11, 12));
 }
 
 TEST_F(ImportWizardTest, TheKeyboardAloneImportsAFile) {
@@ -245,15 +245,15 @@ TEST_F(ImportWizardTest, TheKeyboardAloneImportsAFile) {
         pressKey(Qt::Key_Return);
     });
     run(Import);
-    ASSERT_EQ(session().EntryCount(), 1);
-    EXPECT_EQ(session().Entry(0).color, RgbToColor(1, 2, 3));
+    ASSERT_EQ(session().entryCount(), 1);
+    EXPECT_EQ(session().entry(0).color, RgbToColor(1, 2, 3));
 
     ImportScript escape([&](TfrmQuilloHuewrightImport& w) {
         pressKey(Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
     });
     run(Import);
-    EXPECT_EQ(session().EntryCount(), 1);
+    EXPECT_EQ(session().entryCount(), 1);
 }
 
 } // namespace
