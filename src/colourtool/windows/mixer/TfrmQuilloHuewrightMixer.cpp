@@ -12,7 +12,7 @@
 #include "colourtool/windows/SecondaryWindowPlacement.h"
 #include "colourtool/windows/widgets/ColorSlider.h"
 #include "colourtool/windows/widgets/ColorSwatch.h"
-#include "colourtool/windows/widgets/HeaderBand.h"
+#include "colourtool/windows/widgets/TioiHeader.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -67,7 +67,7 @@ TfrmQuilloHuewrightMixer::TfrmQuilloHuewrightMixer(HuewrightSession& session, QW
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
     layout->setSpacing(10);
-    layout->addWidget(new HeaderBand(QStringLiteral("Color Mixer"), this));
+    layout->addWidget(new TioiHeader(QStringLiteral("Color Mixer"), QPixmap(), this));
     auto* intro = new QLabel(
         QStringLiteral("Select two colors to mix into a gradient. You may also drag and drop "
                        "colors from the main window to the start and end color boxes."),
