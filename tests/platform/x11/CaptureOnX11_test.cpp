@@ -80,6 +80,9 @@ TEST_F(CaptureOnX11, AClickOnTheBlueWindowMakesItTheBaseColour) {
         // The overlay has the pointer: the click goes to it, not to the window below.
         QTRY_VERIFY(w->overlays().value(0) && w->overlays().value(0)->hasInput());
         X11Input::click();
+        // The click reaches the overlay through the event loop; until then the capture
+        // is still on, and the step's end would take it for a step that failed half-way.
+        QTRY_VERIFY(!w->capturing());
     });
     EXPECT_EQ(session().BaseColor(), Hex("#3366FF"));
     EXPECT_EQ(session().History(), history);
