@@ -18,7 +18,7 @@ namespace {
 using Dialect = StyleSheetScanner::Dialect;
 
 // How far one variable may lead to another before the chain counts as too long to follow.
-constexpr int kMaxReferenceDepth = 16;
+constexpr int kMaxReferenceDepth = 64;
 
 // Sass takes "_" and "-" in a name as the same character; custom properties do not.
 QString nameKey(const QString& name, Dialect dialect) {
