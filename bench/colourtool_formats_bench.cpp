@@ -4,6 +4,7 @@
 #include "colourtool/formats/PaletteExport.h"
 #include "colourtool/formats/PaletteImport.h"
 #include "colourtool/formats/PaletteTypes.h"
+#include "colourtool/formats/PaletteWriters.h"
 #include "colourtool/formats/SwatchStrip.h"
 
 #include <QFile>
@@ -50,6 +51,25 @@ QByteArray palFile(int count) {
     return bytes;
 }
 
+// The same colours in the other tools' formats, each named "Colour N": the files are
+// written by our own writers, which the tests check against each format's rules.
+QByteArray namedFile(int exportType, int count) {
+    THuewrightColorList colors;
+    colors.reserve(count);
+    for (int i = 0; i < count; ++i)
+        colors.append({QStringLiteral("Colour %1").arg(i), colourNumber(i)});
+    switch (exportType) {
+    case etGimpPalette:
+        return GimpPaletteBytes(colors, QStringLiteral("Large"));
+    case etSwatchExchange:
+        return SwatchExchangeBytes(colors);
+    case etCssCustomProperties:
+        return CssCustomPropertiesBytes(colors);
+    default:
+        return ScssVariablesBytes(colors);
+    }
+}
+
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     QFile file(dir.filePath(name));
     if (file.open(QIODevice::WriteOnly))
@@ -88,6 +108,23 @@ void BM_ImportPal100000(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportPal100000)->Unit(benchmark::kMillisecond);
 
+// The other tools' formats, 100,000 named colours in one file each. Target: under 150 ms
+// for GPL and ASE, under 300 ms for the style sheets, which are parsed as CSS.
+void BM_ImportNamed100000(benchmark::State& state) {
+    const int exportType = int(state.range(0));
+    const int importType = int(state.range(1));
+    QTemporaryDir dir;
+    const QString name = "a" + FindImportType(importType)->extension;
+    importFiles(state, importType, {writeFile(dir, name, namedFile(exportType, kImportColours))});
+    state.SetLabel(FindImportType(importType)->extension.mid(1).toStdString());
+}
+BENCHMARK(BM_ImportNamed100000)
+    ->Args({etGimpPalette, itGimpPalette})
+    ->Args({etSwatchExchange, itSwatchExchange})
+    ->Args({etCssCustomProperties, itCssCustomProperties})
+    ->Args({etScssVariables, itScssVariables})
+    ->Unit(benchmark::kMillisecond);
+
 // 10,000 colours to each format; the GIF strip takes its widest, 2,259 colours, since a
 // GIF cannot be wider. Target: every format under 250 ms.
 void BM_Export10000(benchmark::State& state) {
@@ -114,6 +151,10 @@ BENCHMARK(BM_Export10000)
     ->Arg(etAdobeColorTable)
     ->Arg(etJascPalette)
     ->Arg(etCorelColorSet)
+    ->Arg(etGimpPalette)
+    ->Arg(etSwatchExchange)
+    ->Arg(etCssCustomProperties)
+    ->Arg(etScssVariables)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

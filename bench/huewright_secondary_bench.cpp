@@ -103,8 +103,11 @@ QString bigPhoto(const QString& path) {
     return path;
 }
 
-const QString& bigPhotoPath(const BenchTool& tool) {
-    static const QString path = bigPhoto(tool.path(QStringLiteral("24mp.jpg")));
+// Made once for the whole run in a folder of its own: the benchmark library calls each
+// benchmark several times, and a tool's folder goes with the tool.
+const QString& bigPhotoPath() {
+    static QTemporaryDir folder;
+    static const QString path = bigPhoto(folder.filePath(QStringLiteral("24mp.jpg")));
     return path;
 }
 
@@ -129,7 +132,7 @@ void resetPeakMemory() {
 // time. Memory: the peak above what the process held before, against the decoded picture.
 void PhotoOpenToFirstPaint(benchmark::State& state) {
     BenchTool tool;
-    const QString photo = bigPhotoPath(tool);
+    const QString photo = bigPhotoPath();
     double worstRatio = 0;
     double decodedMb = 0;
     for (auto _ : state) {
@@ -168,7 +171,7 @@ void MarkerDragRepaint(benchmark::State& state) {
     window.resize(900, 700);
     window.show();
     paintPending();
-    window.LoadPhoto(bigPhotoPath(tool));
+    window.LoadPhoto(bigPhotoPath());
     window.MovePoint(0, {3000, 2000});
     paintPending();
     PhotoView* view = window.view();

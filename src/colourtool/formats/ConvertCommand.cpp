@@ -20,6 +20,7 @@ struct ConvertRequest {
     int importOptions = ioNoBlackWhite | ioNoDuplicates; // as the import wizard starts
     bool list = false;
     bool help = false;
+    bool customProperties = false; // a .css output as custom properties of :root
     QString input;
     QString output;
 };
@@ -39,6 +40,8 @@ bool parseArguments(const QStringList& arguments, ConvertRequest* request, QStri
             request->importOptions &= ~ioNoDuplicates;
         } else if (argument == QLatin1String("--list")) {
             request->list = true;
+        } else if (argument == QLatin1String("--custom-properties")) {
+            request->customProperties = true;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             request->help = true;
             return true;
@@ -60,7 +63,7 @@ bool parseArguments(const QStringList& arguments, ConvertRequest* request, QStri
     }
     if (ImportTypeForFileName(request->input) == itNone) {
         *problem = QStringLiteral("%1: cannot read this kind of file (use .gif, .act, .aco, "
-                                  ".pal or .hws)")
+                                  ".pal, .hws, .gpl, .ase, .css or .scss)")
                        .arg(request->input);
         return false;
     }
@@ -69,17 +72,21 @@ bool parseArguments(const QStringList& arguments, ConvertRequest* request, QStri
     if (!request->output.isEmpty() && !scheme &&
         (exportType == etNone || exportType == etPdfChart)) {
         *problem = QStringLiteral("%1: cannot write this kind of file (use .html, .css, .gif, "
-                                  ".bmp, .act, .pal, .txt or .hws)")
+                                  ".bmp, .act, .pal, .txt, .hws, .gpl, .ase or .scss)")
                        .arg(request->output);
         return false;
     }
     return true;
 }
 
-FormatStatus writeOutput(const THuewrightColorList& colors, const QString& output) {
+FormatStatus writeOutput(const THuewrightColorList& colors, const ConvertRequest& request) {
+    const QString& output = request.output;
     if (ImportTypeForFileName(output) == itHuewrightScheme)
         return SaveColorsAsScheme(colors, output);
-    return ExportColors(ExportTypeForFileName(output), colors, output);
+    int type = ExportTypeForFileName(output);
+    if (type == etCssStyleSheet && request.customProperties)
+        type = etCssCustomProperties;
+    return ExportColors(type, colors, output);
 }
 
 } // namespace
@@ -87,7 +94,7 @@ FormatStatus writeOutput(const THuewrightColorList& colors, const QString& outpu
 QString HuewrightConvertUsage() {
     return QStringLiteral(
         "Usage: huewright-convert [--keep-black-white] [--keep-duplicates] [--list]\n"
-        "                         INPUT [OUTPUT]\n"
+        "                         [--custom-properties] INPUT [OUTPUT]\n"
         "\n"
         "Reads the colours of a palette file, filters them as the colour tool's import\n"
         "does, and writes them in another format, lists them, or both.\n"
@@ -98,21 +105,30 @@ QString HuewrightConvertUsage() {
         "  .aco    Adobe colour swatches (versions 0, 1 and 2)\n"
         "  .pal    JASC palette\n"
         "  .hws    Huewright scheme\n"
+        "  .gpl    GIMP palette\n"
+        "  .ase    Adobe swatch exchange (RGB, CMYK, Lab and grey swatches)\n"
+        "  .css    the custom properties of a style sheet whose values are colours\n"
+        "  .scss   the variables of a Sass file whose values are colours\n"
         "\n"
         "OUTPUT is written by its extension:\n"
         "  .html   colour chart page (also .htm)\n"
-        "  .css    style sheet with one class per colour\n"
+        "  .css    style sheet with one class per colour (see --custom-properties)\n"
         "  .gif    swatch strip, at most 2259 colours\n"
         "  .bmp    swatch strip\n"
         "  .act    Adobe colour table, the first 256 colours\n"
         "  .pal    JASC palette\n"
         "  .txt    Corel Painter colour set, the first 264 colours\n"
         "  .hws    Huewright scheme\n"
+        "  .gpl    GIMP palette\n"
+        "  .ase    Adobe swatch exchange, RGB swatches\n"
+        "  .scss   Sass variables, $name: #rrggbb;\n"
         "\n"
         "Options:\n"
         "  --keep-black-white  keep black and white colours (left out by default)\n"
         "  --keep-duplicates   keep colours read before (left out by default)\n"
         "  --list              print each colour: its name, a tab, its #RRGGBB value\n"
+        "  --custom-properties write a .css OUTPUT as custom properties of :root\n"
+        "                      (--name: #rrggbb;) instead of one class per colour\n"
         "  -h, --help          show this help and stop\n"
         "\n"
         "Exit status: 0 when done, 1 for wrong usage, 2 when a file could not be read\n"
@@ -149,7 +165,7 @@ int RunHuewrightConvert(const QStringList& arguments, QTextStream& out, QTextStr
         out.flush();
     }
     if (!request.output.isEmpty()) {
-        const FormatStatus written = writeOutput(colors, request.output);
+        const FormatStatus written = writeOutput(colors, request);
         if (!written.ok()) {
             err << kProgram << ": " << written.error << "\n";
             err.flush();

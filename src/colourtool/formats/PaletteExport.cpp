@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <functional>
@@ -44,7 +45,13 @@ FormatStatus readTemplate(const QString& templatePath, QString* text) {
     return FormatStatus::success();
 }
 
-Writer writerFor(int exportType, const THuewrightColorList& colors, const QString& templateText) {
+// A palette that keeps a name of its own is named after its file.
+QString paletteNameFor(const QString& path) {
+    return QFileInfo(path).completeBaseName();
+}
+
+Writer writerFor(int exportType, const THuewrightColorList& colors, const QString& templateText,
+                 const QString& path) {
     switch (exportType) {
     case etHtmlChart:
         return [&](QIODevice& out) { return WriteHtmlChart(colors, templateText, out); };
@@ -60,6 +67,14 @@ Writer writerFor(int exportType, const THuewrightColorList& colors, const QStrin
         return [&](QIODevice& out) { return WriteJascPalette(colors, out); };
     case etCorelColorSet:
         return [&](QIODevice& out) { return WriteCorelColorSet(colors, out); };
+    case etGimpPalette:
+        return [&](QIODevice& out) { return WriteGimpPalette(colors, paletteNameFor(path), out); };
+    case etSwatchExchange:
+        return [&](QIODevice& out) { return WriteSwatchExchange(colors, out); };
+    case etCssCustomProperties:
+        return [&](QIODevice& out) { return WriteCssCustomProperties(colors, out); };
+    case etScssVariables:
+        return [&](QIODevice& out) { return WriteScssVariables(colors, out); };
     default:
         return {};
     }
@@ -81,7 +96,7 @@ FormatStatus ExportColors(int exportType, const THuewrightColorList& given, cons
         if (!read.ok())
             return read;
     }
-    const Writer write = writerFor(exportType, colors, templateText);
+    const Writer write = writerFor(exportType, colors, templateText, path);
     if (!write)
         return FormatStatus::failure(
             QStringLiteral("Export type %1 is not written by the palette writers.")

@@ -36,6 +36,14 @@ ImportResult ImportPaletteFile(int importType, const QString& path) {
         return ReadAdobeColorTable(file);
     case itAdobeSwatches:
         return ReadAdobeSwatches(file);
+    case itGimpPalette:
+        return ReadGimpPalette(file);
+    case itSwatchExchange:
+        return ReadSwatchExchange(file);
+    case itCssCustomProperties:
+        return ReadCssCustomProperties(file);
+    case itScssVariables:
+        return ReadScssVariables(file);
     default:
         return ReadJascPalette(file);
     }

@@ -47,3 +47,32 @@ TColor AcoSwatchToColor(int space, quint16 w, quint16 x, quint16 y, quint16 z);
 // entries of each frame's colour table in table order (transparent pixels show no
 // colour). An image that cannot be decoded is an error; nothing is returned with it.
 ImportResult ReadGifColors(QIODevice& in);
+
+// A GIMP palette. The first line starts "GIMP Palette"; after it, blank lines, "#"
+// comments and the "Name:" and "Columns:" lines fall out, and every other line holds red,
+// green and blue, integers 0..255 split by spaces or tabs, then an optional name: the
+// rest of the line without its surrounding blanks. An unnamed colour is named by its
+// hash-hex form. Lines may end in LF, CR LF or CR; the text is UTF-8. A missing header or
+// a line that breaks these rules is an error that names the line; nothing is returned
+// with it.
+ImportResult ReadGimpPalette(QIODevice& in);
+
+// An Adobe Swatch Exchange file: the colour entries of every group, in file order, with
+// their names (UTF-16 in the file); an empty name becomes the hash-hex form. RGB, CMYK
+// (without a printing profile) and grey values are fractions 0..1, Lab has its lightness
+// as a fraction and a and b as numbers, all read to the nearest RGB colour. Blocks of
+// other kinds are skipped by their length. A file that is no swatch exchange file, ends
+// early or holds a damaged entry is an error; nothing is returned with it.
+ImportResult ReadSwatchExchange(QIODevice& in);
+
+// The custom properties of a style sheet whose values are colours ("--brand: #3A7FC0",
+// any colour ParseCssColor reads, "!important" allowed), wherever they are declared,
+// in file order and named without the leading "--" (escapes resolved). A value that is
+// var() of another such property, or has a fallback colour, takes that colour. Comments
+// and strings are skipped. A style sheet without any is an error.
+ImportResult ReadCssCustomProperties(QIODevice& in);
+
+// The same for the variables of a Sass file ("$brand: #3A7FC0;", "!default" and
+// "!global" allowed, a value that is another colour variable takes its colour), named
+// without the "$"; "//" comments are skipped too.
+ImportResult ReadScssVariables(QIODevice& in);

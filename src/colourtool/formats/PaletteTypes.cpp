@@ -42,6 +42,24 @@ const QVector<PaletteTypeInfo>& ExportTypeTable() {
         {etCorelColorSet, latin("Corel Painter Color Set\tTXT"), latin(".txt"),
          latin("Color Set files (*.txt)|*.txt"),
          latin("Creates a Color Set that is compatible with Corel Painter.")},
+        {etGimpPalette, latin("GIMP Palette\tGPL"), latin(".gpl"),
+         latin("GIMP Palette files (*.gpl)|*.gpl"),
+         latin("Creates a palette with every color and its name that GIMP, Inkscape, Krita and "
+               "other programs that read GIMP palettes can open.")},
+        {etSwatchExchange, latin("Adobe Swatch Exchange\tASE"), latin(".ase"),
+         latin("Swatch Exchange files (*.ase)|*.ase"),
+         latin("Creates a Swatch Exchange file with every color and its name as an RGB swatch, "
+               "for Adobe Illustrator, InDesign, Photoshop and other programs that read "
+               "swatch exchange files.")},
+        {etCssCustomProperties, latin("CSS Custom Properties\tCSS"), latin(".css"),
+         latin("CSS Style Sheet (*.css)|*.css"),
+         latin("Creates a CSS Style Sheet that defines each color as a custom property of "
+               ":root, ready for var(--name) in your rules.\n\nColor names become valid "
+               "property names.")},
+        {etScssVariables, latin("SCSS Variables\tSCSS"), latin(".scss"),
+         latin("SCSS files (*.scss)|*.scss"),
+         latin("Creates a Sass file that defines each color as a variable ($name) for your "
+               "SCSS style sheets.\n\nColor names become valid variable names.")},
     };
     return table;
 }
@@ -63,6 +81,21 @@ const QVector<PaletteTypeInfo>& ImportTypeTable() {
         {itHuewrightScheme, latin("Quillmoor Huewright\t") + SchemeFileExtension().mid(1).toUpper(),
          QString(), latin("Huewright files (*.hws)|*.hws"),
          latin("Import all of the color swatches from a Quillmoor Huewright File.")},
+        {itGimpPalette, latin("GIMP Palette\tGPL"), latin(".gpl"),
+         latin("GIMP Palette files (*.gpl)|*.gpl"),
+         latin("Import all of the colors and their names from a GIMP Palette File.")},
+        {itSwatchExchange, latin("Adobe Swatch Exchange\tASE"), latin(".ase"),
+         latin("Swatch Exchange files (*.ase)|*.ase"),
+         latin("Import all of the color swatches from an Adobe Swatch Exchange File: RGB, CMYK, "
+               "Lab and gray swatches, from every group.")},
+        {itCssCustomProperties, latin("CSS Custom Properties\tCSS"), latin(".css"),
+         latin("CSS Style Sheet (*.css)|*.css"),
+         latin("Import every custom property of a CSS Style Sheet whose value is a color "
+               "(--name: #3A7FC0, rgb(), hsl(), a color name...), named after the property.")},
+        {itScssVariables, latin("SCSS Variables\tSCSS"), latin(".scss"),
+         latin("SCSS files (*.scss)|*.scss"),
+         latin("Import every variable of a Sass file whose value is a color ($name: #3A7FC0), "
+               "named after the variable.")},
     };
     return table;
 }

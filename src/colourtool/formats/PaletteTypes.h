@@ -14,6 +14,11 @@ enum ExportType {
     etAdobeColorTable = 6,
     etJascPalette = 7,
     etCorelColorSet = 8,
+    // The palette formats of other tools, after the tool's own types.
+    etGimpPalette = 9,
+    etSwatchExchange = 10,
+    etCssCustomProperties = 11,
+    etScssVariables = 12,
 };
 
 // The import file types, by the code the import wizard hands back.
@@ -24,6 +29,10 @@ enum ImportType {
     itAdobeSwatches = 4,
     itJascPalette = 5,
     itHuewrightScheme = 6,
+    itGimpPalette = 7,
+    itSwatchExchange = 8,
+    itCssCustomProperties = 9,
+    itScssVariables = 10,
 };
 
 // One row of a wizard's file-type list: what the list shows, the extension the proposed
@@ -36,9 +45,9 @@ struct PaletteTypeInfo {
     QString description;
 };
 
-// The eight export types in list order.
+// The export types in list order: the tool's own eight, then the other tools' formats.
 const QVector<PaletteTypeInfo>& ExportTypeTable();
-// The five import types in list order (which is not code order).
+// The import types in list order (which is not code order for the first five).
 const QVector<PaletteTypeInfo>& ImportTypeTable();
 
 // The row for a code, or nullptr for 0 and unknown codes.
@@ -52,6 +61,8 @@ inline QString SchemeFileExtension() {
 
 // Type codes by a file name's extension, ignoring case, for callers without a wizard.
 // ".htm" counts as HTML, as the save dialog's filter allows; ".hws" is no export type
-// here because scheme files are written by the scheme object. 0 when none fits.
+// here because scheme files are written by the scheme object. ".css" names the style
+// sheet with one class per colour, the first of the two types that write it; on import it
+// can only be custom properties. 0 when none fits.
 int ExportTypeForFileName(const QString& fileName);
 int ImportTypeForFileName(const QString& fileName);

@@ -37,6 +37,33 @@ FormatStatus WriteJascPalette(const THuewrightColorList& colors, QIODevice& out)
 QByteArray CorelColorSetBytes(const THuewrightColorList& colors);
 FormatStatus WriteCorelColorSet(const THuewrightColorList& colors, QIODevice& out);
 
+// A GIMP palette: "GIMP Palette", "Name: " + `paletteName`, "Columns: 0", "#", then one
+// "RRR GGG BBB<tab>name" line per colour, with LF line ends as the palette's readers
+// expect. Line breaks in names become spaces, since a name ends its line.
+QByteArray GimpPaletteBytes(const THuewrightColorList& colors, const QString& paletteName);
+FormatStatus WriteGimpPalette(const THuewrightColorList& colors, const QString& paletteName,
+                              QIODevice& out);
+
+// An Adobe Swatch Exchange file, version 1.0, big-endian: one ungrouped RGB entry per
+// colour with its name as UTF-16 and a closing zero unit (cut at 65,534 units).
+QByteArray SwatchExchangeBytes(const THuewrightColorList& colors);
+FormatStatus WriteSwatchExchange(const THuewrightColorList& colors, QIODevice& out);
+
+// The colours' names as style sheet identifiers, one per colour and all different: every
+// run of characters an identifier cannot hold becomes one "-", a name that would start
+// with a digit gets "color-" before it, an empty one is "color", and a name met before gets
+// "-2", "-3"... The test for "met before" takes "_" as "-", as Sass does.
+QStringList CssIdentifiersFor(const THuewrightColorList& colors);
+
+// ":root {", one "  --identifier: #rrggbb;" line per colour, "}". A name that had to
+// change follows in a comment, so the original stays readable.
+QByteArray CssCustomPropertiesBytes(const THuewrightColorList& colors);
+FormatStatus WriteCssCustomProperties(const THuewrightColorList& colors, QIODevice& out);
+
+// One "$identifier: #rrggbb;" line per colour, a changed name after it in a comment.
+QByteArray ScssVariablesBytes(const THuewrightColorList& colors);
+FormatStatus WriteScssVariables(const THuewrightColorList& colors, QIODevice& out);
+
 // Lines joined with CR LF after each, as UTF-8: the form of every text file we write.
 QByteArray CrLfText(const QStringList& lines);
 // Writes all of `bytes`, or says why not.

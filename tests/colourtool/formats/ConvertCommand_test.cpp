@@ -38,6 +38,13 @@ const char* const kPaletteListing = "#FF0000\t#FF0000\n"
                                     "#808080\t#808080\n"
                                     "#8E6B95\t#8E6B95\n";
 
+// The same as style sheet identifiers: one cannot start with a digit.
+const char* const kPaletteIdentifiers = "FF0000\t#FF0000\n"
+                                        "color-3A7FC0\t#3A7FC0\n"
+                                        "color-9B9B9B\t#9B9B9B\n"
+                                        "color-808080\t#808080\n"
+                                        "color-8E6B95\t#8E6B95\n";
+
 } // namespace
 
 TEST(ConvertCommand, SwatchesThroughAColourTableListTheSameColours) {
@@ -65,14 +72,53 @@ TEST(ConvertCommand, OptionsTurnTheFiltersOff) {
 
 TEST(ConvertCommand, EveryOutputFormatIsWritten) {
     TestSettings settings;
-    for (const char* extension :
-         {".html", ".htm", ".css", ".gif", ".bmp", ".act", ".pal", ".txt"}) {
+    for (const char* extension : {".html", ".htm", ".css", ".gif", ".bmp", ".act", ".pal", ".txt",
+                                  ".gpl", ".ase", ".scss"}) {
         const QString path = settings.file(QStringLiteral("out") + extension);
         const ConvertRun run = convert({fixture("palette.aco"), path});
         EXPECT_EQ(run.status, 0) << extension << qPrintable(run.err);
         EXPECT_GT(QFileInfo(path).size(), 0) << extension;
     }
     EXPECT_TRUE(readBytes(settings.file("out.css")).startsWith(".#FF0000 {\r\n"));
+}
+
+TEST(ConvertCommand, SwatchesConvertToTheOtherToolsFormatsAndBack) {
+    TestSettings settings;
+    for (const char* extension : {".gpl", ".ase", ".css", ".scss"}) {
+        const QString path = settings.file(QStringLiteral("x") + extension);
+        const QStringList arguments =
+            QString(extension) == ".css"
+                ? QStringList{"--custom-properties", fixture("palette.aco"), path}
+                : QStringList{fixture("palette.aco"), path};
+        const ConvertRun write = convert(arguments);
+        ASSERT_EQ(write.status, 0) << extension << qPrintable(write.err);
+        // In the style sheets the hex names become identifiers; the colours stay.
+        const QString expected =
+            QString(extension).endsWith("css") ? kPaletteIdentifiers : kPaletteListing;
+        EXPECT_EQ(convert({"--list", path}).out, expected) << extension;
+    }
+    EXPECT_TRUE(readBytes(settings.file("x.css")).startsWith(":root {\r\n  --FF0000: #ff0000;"));
+    EXPECT_TRUE(readBytes(settings.file("x.gpl")).startsWith("GIMP Palette\nName: x\n"));
+}
+
+TEST(ConvertCommand, NamedSchemesRoundTripThroughGplAndAse) {
+    TestSettings settings;
+    const THuewrightColorList colors = {named("Sky Blue", 58, 127, 192), named("Grün 🎨", 1, 2, 3),
+                                        named("Black", 0, 0, 0), named("Sky Blue", 58, 127, 192)};
+    const QString scheme = settings.file("in.hws");
+    ASSERT_TRUE(SaveColorsAsScheme(colors, scheme).ok());
+    for (const char* extension : {".gpl", ".ase"}) {
+        const QString palette = settings.file(QStringLiteral("mid") + extension);
+        const QString back = settings.file(QStringLiteral("back%1.hws").arg(extension));
+        for (const QStringList& step : {QStringList{scheme, palette}, QStringList{palette, back}}) {
+            const ConvertRun run =
+                convert(QStringList{"--keep-black-white", "--keep-duplicates"} + step);
+            ASSERT_EQ(run.status, 0) << extension << qPrintable(run.err);
+        }
+        const ImportResult read = ReadSchemeColors(back);
+        ASSERT_TRUE(read.ok()) << qPrintable(read.error);
+        EXPECT_EQ(read.colors, colors) << extension;
+    }
 }
 
 TEST(ConvertCommand, SchemeFilesRoundTripWithNames) {

@@ -320,6 +320,9 @@ TEST_F(ExportWizardTest, TheKeyboardAloneWalksTheWizard) {
         pressKey(Qt::Key_Down);
         EXPECT_EQ(w.exportType(), etHtmlChart);
         pressKey(Qt::Key_End);
+        EXPECT_EQ(w.exportType(), etScssVariables);
+        for (int up = 0; up < 4; ++up)
+            pressKey(Qt::Key_Up);
         EXPECT_EQ(w.exportType(), etCorelColorSet);
         pressKey(Qt::Key_Return);
         EXPECT_EQ(currentPage(w), TfrmQuilloHuewrightExport::FileName);

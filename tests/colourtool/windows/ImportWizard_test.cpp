@@ -3,6 +3,7 @@
 #include "colourtool/core/TColorScheme.h"
 #include "colourtool/formats/ImportFilter.h"
 #include "colourtool/formats/PaletteTypes.h"
+#include "colourtool/windows/export/TfrmQuilloHuewrightExport.h"
 #include "colourtool/windows/import/RunImport.h"
 #include "colourtool/windows/import/TfrmQuilloHuewrightImport.h"
 #include "colourtool/windows/models/SchemeListModel.h"
@@ -22,7 +23,7 @@ namespace {
 using ImportScript = WizardScript<TfrmQuilloHuewrightImport>;
 
 // The rows of the type list, in list order.
-enum ImportRow { GifRow, AcoRow, ActRow, PalRow, SchemeRow };
+enum ImportRow { GifRow, AcoRow, ActRow, PalRow, SchemeRow, GplRow, AseRow, CssRow, ScssRow };
 
 class ImportWizardTest : public HuewrightWindowTest {
 protected:
@@ -43,7 +44,7 @@ protected:
     QString modifiedPane() const { return window->statusPanes()->modifiedPane()->text(); }
 };
 
-TEST_F(ImportWizardTest, TheListOffersFiveTypesWithTheirDescriptionsAndBothFiltersAreOn) {
+TEST_F(ImportWizardTest, TheListOffersEveryTypeWithItsDescriptionAndBothFiltersAreOn) {
     ImportScript script([&](TfrmQuilloHuewrightImport& w) {
         EXPECT_EQ(w.header()->LabelCaption(), QStringLiteral("Import Colors"));
         QStringList items;
@@ -52,14 +53,17 @@ TEST_F(ImportWizardTest, TheListOffersFiveTypesWithTheirDescriptionsAndBothFilte
         EXPECT_EQ(items,
                   QStringList({"GIF Image\tGIF", "Adobe Photoshop Color Palette\tACO",
                                "Adobe Photoshop Color Table\tACT",
-                               "JASC Paint Shop Pro Palette\tPAL", "Quillmoor Huewright\tHWS"}));
+                               "JASC Paint Shop Pro Palette\tPAL", "Quillmoor Huewright\tHWS",
+                               "GIMP Palette\tGPL", "Adobe Swatch Exchange\tASE",
+                               "CSS Custom Properties\tCSS", "SCSS Variables\tSCSS"}));
         EXPECT_FALSE(w.nextButton()->isEnabled());
         EXPECT_FALSE(w.backButton()->isEnabled());
         EXPECT_EQ(w.description()->text(),
                   QStringLiteral("Please select a File Type from the list above."));
-        const int codes[] = {itGifImage, itAdobeSwatches, itAdobeColorTable, itJascPalette,
-                             itHuewrightScheme};
-        for (int row = 0; row < 5; ++row) {
+        const int codes[] = {itGifImage,       itAdobeSwatches,       itAdobeColorTable,
+                             itJascPalette,    itHuewrightScheme,     itGimpPalette,
+                             itSwatchExchange, itCssCustomProperties, itScssVariables};
+        for (int row = 0; row < int(std::size(codes)); ++row) {
             chooseType(w.typeList(), row);
             EXPECT_EQ(w.importType(), codes[row]);
             EXPECT_EQ(w.description()->text(), FindImportType(codes[row])->description);
@@ -172,6 +176,44 @@ TEST_F(ImportWizardTest, ARedPaletteLineAddsRedOnceWhenDuplicatesAreLeftOut) {
     EXPECT_EQ(session().entryCount(), 2);
     EXPECT_EQ(listRows(), 2);
     EXPECT_TRUE(prompts.messageTexts().isEmpty());
+}
+
+// What a designer does to move a scheme to another tool and back: export it through the
+// export wizard, import the file through the import wizard.
+TEST_F(ImportWizardTest, ASchemeRoundTripsThroughGplAndAseUnchanged) {
+    session().beginBatch();
+    session().appendEntry(QStringLiteral("Sky Blue"), RgbToColor(58, 127, 192));
+    session().appendEntry(QStringLiteral("Grün 🎨 & <b>"), RgbToColor(1, 2, 3));
+    session().appendEntry(QStringLiteral("#0A05FA"), RgbToColor(10, 5, 250));
+    session().appendEntry(QStringLiteral("Sky Blue"), RgbToColor(0, 0, 0));
+    session().endBatch();
+    const QVector<SchemeEntry> scheme = session().entries();
+    const struct {
+        int exportType;
+        ImportRow row;
+        const char* file;
+    } cases[] = {{etGimpPalette, GplRow, "round.gpl"}, {etSwatchExchange, AseRow, "round.ase"}};
+    for (const auto& c : cases) {
+        const QString path = scratchPath(QString::fromLatin1(c.file));
+        WizardScript<TfrmQuilloHuewrightExport> out([&](TfrmQuilloHuewrightExport& w) {
+            w.groupCheckBox(egColorScheme)->click();
+            w.nextButton()->click();
+            chooseType(w.typeList(), c.exportType - 1);
+            w.nextButton()->click();
+            w.fileEdit()->clear();
+            QTest::keyClicks(w.fileEdit(), path);
+            w.nextButton()->click();
+        });
+        run(Export);
+        ASSERT_EQ(out.shown, 1);
+        QList<int> rows;
+        for (int row = 0; row < session().entryCount(); ++row)
+            rows << row;
+        session().removeEntries(rows);
+        importFile(c.row, path, false, false);
+        EXPECT_EQ(session().entries(), scheme) << c.file;
+        EXPECT_TRUE(prompts.messageTexts().isEmpty()) << c.file;
+    }
 }
 
 TEST_F(ImportWizardTest, SchemeEntriesArriveUnderTheirOwnNames) {

@@ -4,6 +4,7 @@
 #include "colourtool/core/PhotoSampling.h"
 #include "colourtool/windows/ColorDragging.h"
 #include "colourtool/windows/HuewrightArt.h"
+#include "colourtool/windows/widgets/ColorSwatch.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -33,13 +34,7 @@ void PhotoSwatch::setSample(TColor color, const QPoint& pixel) {
 void PhotoSwatch::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(m_color));
-    painter.setPen(QColor(60, 60, 60));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (hasFocus()) {
-        painter.setPen(QPen(TextColorOver(m_color), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
-    }
+    PaintColourSwatch(painter, rect(), m_color, hasFocus());
 }
 
 void PhotoSwatch::mousePressEvent(QMouseEvent* event) {

@@ -17,6 +17,16 @@ ColorSwatch::ColorSwatch(const QString& label, QWidget* parent) : QFrame(parent)
     announce();
 }
 
+void PaintColourSwatch(QPainter& painter, const QRect& rect, TColor color, bool focused) {
+    painter.fillRect(rect, ToQColor(color));
+    painter.setPen(QColor(60, 60, 60));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    if (focused) {
+        painter.setPen(QPen(TextColorOver(color), 1, Qt::DotLine));
+        painter.drawRect(rect.adjusted(3, 3, -4, -4));
+    }
+}
+
 void ColorSwatch::setColor(TColor color) {
     if (color == m_color)
         return;
@@ -44,14 +54,7 @@ void ColorSwatch::setColorDropTarget(bool on) {
 void ColorSwatch::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(m_color));
-    painter.setPen(QColor(60, 60, 60));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (hasFocus()) {
-        // A ring in the colour's contrast, inside the frame.
-        painter.setPen(QPen(TextColorOver(m_color), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
-    }
+    PaintColourSwatch(painter, rect(), m_color, hasFocus());
 }
 
 void ColorSwatch::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,11 @@
 #include <QFrame>
 
 class HuewrightSession;
+class QPainter;
+
+// How every swatch of the tool looks: the colour, a dark frame, and while it has the
+// keyboard a dotted ring inside the frame in the colour's contrast.
+void PaintColourSwatch(QPainter& painter, const QRect& rect, TColor color, bool focused);
 
 // A box filled with one colour. It says its colour to assistive technology
 // ("Base colour #3A7FC0"); with a session it is a colour drag source, and it can take
