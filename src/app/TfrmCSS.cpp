@@ -1,17 +1,15 @@
 #include "TfrmCSS.h"
 
-#include "AppFolders.h"
 #include "CommandTable.h"
+#include "MainWindowPlacement.h"
 #include "RecentFiles.h"
-#include "WindowPlacement.h"
 
-#include "builders/RunBuilderDialog.h"
-#include "colourtool/windows/ShowHuewright.h"
 #include "documents/DocumentManager.h"
-#include "documents/RuleInsertion.h"
 #include "documents/SyntaxEditor.h"
+#include "documents/TagPicker.h"
 #include "documents/TfrmCSSEdit.h"
-#include "outside/OutsideCommands.h"
+#include "platform/AppFolders.h"
+#include "platform/AppPaths.h"
 #include "platform/Product.h"
 #include "sidepanel/SidePanel.h"
 
@@ -27,7 +25,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QSvgRenderer>
-#include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -60,18 +57,14 @@ TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
     resize(800, 600);
     setAcceptDrops(true);
 
-    m_pcBrowser = new QTabWidget;
-    m_pcBrowser->setObjectName(QStringLiteral("pcBrowser"));
-    m_pcBrowser->setTabPosition(QTabWidget::West);
-    m_pcBrowser->setDocumentMode(true);
-    for (const auto& [name, caption] : {std::pair{"tsFiles", "Files"}, std::pair{"tsCSS", "CSS"},
-                                        std::pair{"tsDHTML", "DHTML"}}) {
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(name));
-        m_pcBrowser->addTab(page, QString::fromLatin1(caption));
-    }
-
     m_documents = new DocumentManager(this, createBackground());
+    createActions();
+    // The side panel also points its CSS and DHTML pages at their libraries.
+    m_sidePanel =
+        new SidePanel(*m_documents,
+                      {action(Command::MiscOpenFile), action(Command::MiscInsertIntoDocument),
+                       action(Command::MiscOpenInAssociated)},
+                      AppPaths::applicationFolder());
     auto* documentSide = new QWidget;
     auto* documentLayout = new QVBoxLayout(documentSide);
     documentLayout->setContentsMargins(0, 0, 0, 0);
@@ -83,13 +76,12 @@ TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
     m_splitMain->setObjectName(QStringLiteral("splitMain"));
     m_splitMain->setHandleWidth(3);
     m_splitMain->setOpaqueResize(true);
-    m_splitMain->addWidget(m_pcBrowser);
+    m_splitMain->addWidget(m_sidePanel);
     m_splitMain->addWidget(documentSide);
     m_splitMain->setStretchFactor(1, 1);
     m_splitMain->setSizes({229, 571});
     setCentralWidget(m_splitMain);
 
-    createActions();
     createMenus();
     createToolBars();
 
@@ -116,6 +108,9 @@ TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
     connect(m_documents, &DocumentManager::fileUsed, this,
             [this](const QString& path) { m_recentFiles->AddRecentFile(path); });
     connect(m_miFileRecentItems, &QMenu::aboutToShow, this, &TfrmCSS::miFileRecentItemsPopup);
+    connect(m_sidePanel, &SidePanel::documentOpened, this, &TfrmCSS::UpdateMenuState);
+    m_tagPicker = new TagPicker(m_miTagsPickerCombo, *m_documents, this);
+    connect(m_tagPicker, &TagPicker::ruleInserted, this, &TfrmCSS::UpdateMenuState);
 
     qApp->installEventFilter(this);
     FormCreate();
@@ -148,9 +143,7 @@ void TfrmCSS::FormCreate() {
     setWindowTitle(Product::kName);
     m_statusNotice->setText(QStringLiteral("Style sheets, crafted with care."));
     m_statusAddress->setText(Product::kWebAddress);
-    LoadTagPicker(*this);
-    // The side panel also points its CSS and DHTML pages at their libraries.
-    m_sidePanel = new SidePanel(*this);
+    m_tagPicker->LoadTagPicker(m_applicationFolder + QStringLiteral("csstags.dat"));
 }
 
 void TfrmCSS::setVisible(bool visible) {
@@ -186,30 +179,27 @@ void TfrmCSS::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmCSS::FormCloseQuery() {
-    m_documents->CloseRefused = false;
-    m_documents->ClosingApplication = true;
-    CloseOpenEditors();
+    m_documents->SetClosingApplication(true);
+    const bool closed = CloseOpenEditors();
+    // Also when a document refused: the window then stays open in the normal state.
     SaveWindowPlacement(this);
-    if (m_documents->CloseRefused) {
-        m_documents->ClosingApplication = false;
-        return false;
-    }
-    return true;
+    if (!closed)
+        m_documents->SetClosingApplication(false);
+    return closed;
 }
 
 void TfrmCSS::FormClose() {
     m_recentFiles->SaveRecentFiles(RecentFiles::defaultPath());
 }
 
-void TfrmCSS::CloseOpenEditors() {
+bool TfrmCSS::CloseOpenEditors() {
     // Newest first, as the documents were created; a refusal ends the walk and the
     // documents closed before it stay closed.
     const std::vector<TfrmCSSEdit*> open = m_documents->documents();
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        m_documents->closeDocument(*it);
-        if (m_documents->CloseRefused)
-            break;
-    }
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (!m_documents->closeDocument(*it))
+            return false;
+    return true;
 }
 
 void TfrmCSS::MenuClick(QAction* sender) {
@@ -225,149 +215,6 @@ void TfrmCSS::switchToWindowEntry(const QString& hint) {
     m_documents->ShowDocument(hint);
     if (SyntaxEditor* editor = m_documents->activeEditor())
         editor->setFocus();
-}
-
-void TfrmCSS::DispatchCommand(int code, const QString& text) {
-    using namespace Command;
-    switch (code) {
-    case FileNew:
-        m_documents->OpenDocument(QStringLiteral("BlankStyleSheet"), false);
-        break;
-    case FileOpen:
-        m_documents->openWithDialog();
-        break;
-    case FileClose:
-    case MiscClose:
-        m_documents->CloseActiveDocument();
-        break;
-    case FileSave:
-        if (TfrmCSSEdit* document = m_documents->ActiveDocument())
-            m_documents->SaveDocument(document);
-        break;
-    case FileSaveAs:
-        if (TfrmCSSEdit* document = m_documents->ActiveDocument())
-            m_documents->SaveDocumentAs(document);
-        break;
-    case FileSaveAll:
-        m_documents->SaveAllDocuments();
-        break;
-    case Exit:
-        close();
-        break;
-    case FilePrint:
-        m_documents->printActive();
-        break;
-    case OpenRecent:
-        m_documents->OpenDocument(text, true);
-        break;
-    case EditRedo:
-    case EditUndo:
-    case EditCut:
-    case EditCopy:
-    case EditPaste:
-    case EditDelete:
-    case EditSelectAll:
-    case EditIndent:
-    case EditUnindent:
-        runEditCommand(code);
-        break;
-    case TagsFont:
-    case TagsColor:
-    case TagsAlignment:
-    case TagsMargins:
-    case TagsPadding:
-    case TagsBorder:
-        runBuilder(code);
-        break;
-    case TagsNewClass:
-    case TagsNewID:
-    case TagsLinkRel:
-        RunInsertionCommand(*this, code);
-        break;
-    case MiscOpenFile:
-    case MiscInsertIntoDocument:
-    case MiscOpenInAssociated:
-        m_sidePanel->runCommand(code);
-        break;
-    case MiscQuickStart:
-        m_documents->runQuickStart();
-        break;
-    case MiscGutter:
-        m_documents->toggleGutter();
-        break;
-    case MiscLineNumbers:
-        m_documents->toggleLineNumbers();
-        break;
-    case MiscWordWrap:
-        m_documents->toggleWordWrap();
-        break;
-    case Huewright:
-        ShowHuewright(this, Product::kName);
-        break;
-    default:
-        RunOutsideCommand(*this, code, text);
-        break;
-    }
-    UpdateMenuState();
-    if (m_documents->HasActiveDocument())
-        m_documents->FocusActiveEditor();
-}
-
-void TfrmCSS::runBuilder(int code) {
-    using namespace Command;
-    static const QHash<int, BuilderKind> kinds = {
-        {TagsFont, BuilderKind::Font},           {TagsColor, BuilderKind::ColorAndBackground},
-        {TagsAlignment, BuilderKind::Alignment}, {TagsMargins, BuilderKind::Margins},
-        {TagsPadding, BuilderKind::Padding},     {TagsBorder, BuilderKind::Borders},
-    };
-    // The dialog's declarations replace the selection of the document active when it
-    // closes; with none open there is nothing to write into.
-    RunBuilderDialog(kinds.value(code), this, [this](const QString& declarations) {
-        if (SyntaxEditor* editor = m_documents->activeEditor())
-            editor->replaceSelection(declarations);
-    });
-}
-
-void TfrmCSS::runEditCommand(int code) {
-    using namespace Command;
-    SyntaxEditor* editor = m_documents->activeEditor();
-    if (!editor)
-        return;
-    // A read-only editor still copies; everything that would change it does nothing.
-    if (editor->isReadOnly() && code != EditCopy && code != EditSelectAll)
-        return;
-    switch (code) {
-    case EditRedo:
-        editor->redo();
-        break;
-    case EditUndo:
-        editor->undo();
-        break;
-    case EditCut:
-        editor->cut();
-        break;
-    case EditCopy:
-        editor->copy();
-        break;
-    case EditPaste:
-        editor->paste();
-        break;
-    case EditDelete:
-        editor->deleteSelectionOrNext();
-        break;
-    case EditSelectAll:
-        editor->selectAll(true);
-        break;
-    case EditIndent:
-        editor->blockIndent();
-        break;
-    case EditUnindent:
-        editor->blockUnindent();
-        break;
-    default:
-        break;
-    }
-    UpdateMenuState();
 }
 
 void TfrmCSS::UpdateMenuState() {

@@ -10,12 +10,12 @@
 class DocumentManager;
 class RecentFiles;
 class SidePanel;
+class TagPicker;
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QSplitter;
-class QTabWidget;
 class QToolBar;
 class SyntaxEditor;
 
@@ -30,20 +30,16 @@ public:
 
     void DispatchCommand(int code, const QString& text = QString());
     void UpdateMenuState();
-    // Asks every open document to close, newest first; stops at the first refusal.
-    void CloseOpenEditors();
+    // Asks every open document to close, newest first; stops at the first refusal and
+    // then returns false.
+    bool CloseOpenEditors();
 
     DocumentManager* documents() const { return m_documents; }
     QAction* action(int code) const { return m_actions.value(code); }
     QMenu* windowMenu() const { return m_mnuWindow; }
     QMenu* recentItemsMenu() const { return m_miFileRecentItems; }
     QComboBox* tagPicker() const { return m_miTagsPickerCombo; }
-    QTabWidget* pcBrowser() const { return m_pcBrowser; }
     QTimer* timMenuState() { return &m_timMenuState; }
-
-    QString ApplicationFolderPath() const { return m_applicationFolder; }
-    QString SelectedShellFile;
-    bool LoadingTags = false;
 
     // Builds the Window menu's entries as it does on every opening.
     void mnuWindowPopup();
@@ -68,8 +64,12 @@ private:
     void FormClose();
     void MenuClick(QAction* sender);
     void switchToWindowEntry(const QString& hint);
+    void runFileCommand(int code, const QString& text);
     void runEditCommand(int code);
+    void runTagsCommand(int code);
     void runBuilder(int code);
+    void runToolsOrHelpCommand(int code);
+    void runMiscCommand(int code);
     bool FormKeyDown(QKeyEvent* event);
     bool FormKeyUp(QKeyEvent* event);
     int keyTableCommand(const QKeyEvent* event) const;
@@ -85,10 +85,10 @@ private:
     QMenu* m_mnuWindow = nullptr;
     QMenu* m_miFileRecentItems = nullptr;
     QComboBox* m_miTagsPickerCombo = nullptr;
-    QTabWidget* m_pcBrowser = nullptr;
+    TagPicker* m_tagPicker = nullptr;
     QSplitter* m_splitMain = nullptr;
     DocumentManager* m_documents = nullptr;
-    SidePanel* m_sidePanel = nullptr; // a child of the window
+    SidePanel* m_sidePanel = nullptr; // pcBrowser, the left pane
     QLabel* m_statusNotice = nullptr;
     QLabel* m_statusAddress = nullptr;
     std::unique_ptr<RecentFiles> m_recentFiles;

@@ -1,21 +1,18 @@
 #include "BuilderDialog.h"
 
-#include "platform/DialogPlacement.h"
-
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 BuilderDialog::BuilderDialog(QWidget* parent, const QString& caption, const QString& okName)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : CentredDialog(parent, Qt::WindowSystemMenuHint) {
     setWindowTitle(caption);
     setModal(true);
     m_okName = okName;
 }
 
 void BuilderDialog::AddDeclaration(const QString& name, const QString& value) {
-    Declarations += Separator + name + QStringLiteral(": ") + value + u';';
+    m_declarations += m_separator + name + QStringLiteral(": ") + value + u';';
 }
 
 void BuilderDialog::btnOKClick() {
@@ -53,12 +50,4 @@ void BuilderDialog::setBody(QLayout* body) {
     outer->addLayout(buttons);
     // A fixed border: the form is exactly as large as its contents.
     outer->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void BuilderDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (m_placed)
-        return;
-    m_placed = true;
-    CentreOnOwnerScreen(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/CentredDialog.h"
+
 #include <QString>
 
 class QLayout;
@@ -8,16 +9,16 @@ class QPushButton;
 
 // What the six builder dialogs share: the declaration text they build, the OK and Cancel
 // column at the top right, the modal results and the fixed, centred window.
-class BuilderDialog : public QDialog {
+class BuilderDialog : public CentredDialog {
     Q_OBJECT
 public:
     // Modal results as the opener sees them; the close box and Escape give Cancel too.
     enum ModalResult { mrOk = 1, mrCancel = 2 };
 
     // The result of the last OK: declarations on one line, each starting with Separator.
-    QString Declarations;
+    QString Declarations() const { return m_declarations; }
     // Written in front of every declaration; set when the dialog is created.
-    QString Separator;
+    QString Separator() const { return m_separator; }
 
     // Clears Declarations and writes one declaration per property the controls call for.
     virtual void BuildDeclarations() = 0;
@@ -36,14 +37,16 @@ public slots:
 protected:
     // `okName` is the object name of the OK button, as each form names it.
     BuilderDialog(QWidget* parent, const QString& caption, const QString& okName);
+    void SetSeparator(const QString& separator) { m_separator = separator; }
+    void clearDeclarations() { m_declarations.clear(); }
     // Puts the form's controls to the left of the button column and makes the buttons;
     // every form calls it once, after creating its controls.
     void setBody(QLayout* body);
-    void showEvent(QShowEvent* event) override;
 
 private:
+    QString m_declarations;
+    QString m_separator;
     QString m_okName;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
-    bool m_placed = false;
 };

@@ -10,56 +10,57 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-LengthRow::LengthRow(QWidget* parent, const LengthRowNames& names) : property(names.property) {
-    group = new QGroupBox(parent);
-    group->setObjectName(names.group);
-    check = MakeCheck(group, names.check, names.caption);
+LengthRow::LengthRow(QWidget* parent, const LengthRowNames& names) : m_property(names.property) {
+    m_group = new QGroupBox(parent);
+    m_group->setObjectName(names.group);
+    m_check = MakeCheck(m_group, names.check, names.caption);
     if (!names.optAuto.isEmpty())
-        optAuto = MakeRadio(group, names.optAuto, QStringLiteral("Auto"));
-    optAbs = MakeRadio(group, names.optAbs, QStringLiteral("Absolute"));
-    optPercent = MakeRadio(group, names.optPercent, QStringLiteral("Percentage"));
-    optAbs->setChecked(true);
-    spin = MakeSpin(group, names.spin, PlainCaption(names.caption));
-    unit = MakeUnitLabel(group, names.unit, QStringLiteral("px"));
+        m_optAuto = MakeRadio(m_group, names.optAuto, QStringLiteral("Auto"));
+    m_optAbs = MakeRadio(m_group, names.optAbs, QStringLiteral("Absolute"));
+    m_optPercent = MakeRadio(m_group, names.optPercent, QStringLiteral("Percentage"));
+    m_optAbs->setChecked(true);
+    m_spin = MakeSpin(m_group, names.spin, PlainCaption(names.caption));
+    m_unit = MakeUnitLabel(m_group, names.unit, QStringLiteral("px"));
 
     // Columns: check box, Auto, Absolute, Percentage, spin box, unit. Rows without Auto
     // leave its column empty so every row of the dialog lines up.
-    grid = new QGridLayout(group);
-    grid->addWidget(check, 0, 0);
-    if (optAuto)
-        grid->addWidget(optAuto, 0, 1);
-    grid->addWidget(optAbs, 0, 2);
-    grid->addWidget(optPercent, 0, 3);
-    grid->addWidget(spin, 0, 4);
-    grid->addWidget(unit, 0, 5);
-    grid->setHorizontalSpacing(12);
+    m_grid = new QGridLayout(m_group);
+    m_grid->addWidget(m_check, 0, 0);
+    if (m_optAuto)
+        m_grid->addWidget(m_optAuto, 0, 1);
+    m_grid->addWidget(m_optAbs, 0, 2);
+    m_grid->addWidget(m_optPercent, 0, 3);
+    m_grid->addWidget(m_spin, 0, 4);
+    m_grid->addWidget(m_unit, 0, 5);
+    m_grid->setHorizontalSpacing(12);
     UpdateRowControls();
 }
 
 bool LengthRow::checked() const {
-    return check->isChecked();
+    return m_check->isChecked();
 }
 
 void LengthRow::UpdateRowControls() {
-    const bool on = check->isChecked();
-    const bool automatic = optAuto && optAuto->isChecked();
-    for (QRadioButton* radio : {optAuto, optAbs, optPercent})
+    const bool on = m_check->isChecked();
+    const bool automatic = m_optAuto && m_optAuto->isChecked();
+    for (QRadioButton* radio : {m_optAuto, m_optAbs, m_optPercent})
         if (radio)
             radio->setEnabled(on);
-    spin->setEnabled(on && !automatic);
-    unit->setEnabled(on && !automatic);
-    unit->setText(optPercent->isChecked() ? QStringLiteral("%") : QStringLiteral("px"));
+    m_spin->setEnabled(on && !automatic);
+    m_unit->setEnabled(on && !automatic);
+    m_unit->setText(m_optPercent->isChecked() ? QStringLiteral("%") : QStringLiteral("px"));
 }
 
 QString LengthRow::value() const {
-    if (optAuto && optAuto->isChecked())
+    if (m_optAuto && m_optAuto->isChecked())
         return QStringLiteral("auto");
-    return spin->text() + (optPercent->isChecked() ? QStringLiteral("%") : QStringLiteral("px"));
+    return m_spin->text() +
+           (m_optPercent->isChecked() ? QStringLiteral("%") : QStringLiteral("px"));
 }
 
 void LengthRow::onChange(QObject* context, const std::function<void()>& handler) {
-    QObject::connect(check, &QCheckBox::toggled, context, handler);
-    for (QRadioButton* radio : {optAuto, optAbs, optPercent})
+    QObject::connect(m_check, &QCheckBox::toggled, context, handler);
+    for (QRadioButton* radio : {m_optAuto, m_optAbs, m_optPercent})
         if (radio)
             QObject::connect(radio, &QRadioButton::toggled, context, handler);
 }
@@ -71,8 +72,8 @@ QVBoxLayout* LengthRowColumn::build(QWidget* parent, const QList<LengthRowNames>
         m_rows.push_back(std::make_unique<LengthRow>(parent, names));
         LengthRow* row = m_rows.back().get();
         row->onChange(parent, [row] { row->UpdateRowControls(); });
-        column->addWidget(row->group);
-        grids << row->grid;
+        column->addWidget(row->group());
+        grids << row->grid();
     }
     AlignGridColumns(grids);
     return column;
@@ -82,6 +83,6 @@ QList<QPair<QString, QString>> LengthRowColumn::declarations() const {
     QList<QPair<QString, QString>> result;
     for (const auto& row : m_rows)
         if (row->checked())
-            result.append({row->property, row->value()});
+            result.append({row->property(), row->value()});
     return result;
 }

@@ -50,15 +50,20 @@ public:
     // Calls `handler` whenever the check box or a radio button of the row changes.
     void onChange(QObject* context, const std::function<void()>& handler);
 
-    QString property;
-    QGroupBox* group;
-    QCheckBox* check;
-    QRadioButton* optAuto = nullptr;
-    QRadioButton* optAbs;
-    QRadioButton* optPercent;
-    UnboundedSpinBox* spin;
-    QLabel* unit;
-    QGridLayout* grid;
+    QString property() const { return m_property; }
+    QGroupBox* group() const { return m_group; }
+    QGridLayout* grid() const { return m_grid; }
+
+private:
+    QString m_property;
+    QGroupBox* m_group;
+    QCheckBox* m_check;
+    QRadioButton* m_optAuto = nullptr;
+    QRadioButton* m_optAbs;
+    QRadioButton* m_optPercent;
+    UnboundedSpinBox* m_spin;
+    QLabel* m_unit;
+    QGridLayout* m_grid;
 };
 
 // The rows of the margins or padding dialog, one under the other with their columns

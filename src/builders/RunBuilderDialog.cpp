@@ -1,22 +1,17 @@
 #include "RunBuilderDialog.h"
 
-#include "CSSAlignmentform.h"
-#include "CSSBackgroundForm.h"
-#include "CSSBordersForm.h"
-#include "CSSFontDesignerForm.h"
-#include "CSSMarginsForm.h"
-#include "CSSPaddingForm.h"
+#include "TfrmCSSAlignment.h"
+#include "TfrmCSSBackground.h"
+#include "TfrmCSSBorders.h"
+#include "TfrmCSSFontDesigner.h"
+#include "TfrmCSSMargins.h"
+#include "TfrmCSSPadding.h"
+
+#include "platform/DialogRunner.h"
 
 #include <QPointer>
 
-#include <utility>
-
 namespace {
-
-std::function<int(QDialog&)>& runner() {
-    static std::function<int(QDialog&)> hook;
-    return hook;
-}
 
 BuilderDialog* createDialog(BuilderKind kind, QWidget* parent) {
     switch (kind) {
@@ -45,13 +40,9 @@ int RunBuilderDialog(BuilderKind kind, QWidget* parent,
     QPointer<BuilderDialog> dialog = createDialog(kind, parent);
     if (!dialog)
         return BuilderDialog::mrCancel;
-    const int result = runner() ? runner()(*dialog) : dialog->exec();
+    const int result = runDialog(*dialog);
     if (dialog && result == BuilderDialog::mrOk && replaceSelection)
-        replaceSelection(dialog->Declarations);
+        replaceSelection(dialog->Declarations());
     delete dialog.data();
     return result;
-}
-
-void SetBuilderDialogRunner(std::function<int(QDialog&)> runner_) {
-    runner() = std::move(runner_);
 }

@@ -12,11 +12,7 @@ enum class BuilderKind { Font, ColorAndBackground, Alignment, Margins, Padding, 
 // Builds the dialog, shows it modally and, when it closes with OK, hands its Declarations
 // to replaceSelection (the active document's "replace selection" editor operation). An
 // empty text is handed over too, so OK with nothing chosen removes the selected text.
-// Returns the modal result (1 for OK, 2 for Cancel and the close box).
+// Returns the modal result (1 for OK, 2 for Cancel and the close box). The dialog is
+// shown through runDialog, so tests can set its controls and press its buttons.
 int RunBuilderDialog(BuilderKind kind, QWidget* parent,
                      const std::function<void(const QString&)>& replaceSelection);
-
-// Test hook: when set, RunBuilderDialog calls it with the constructed dialog instead of
-// exec(), and uses its return value as the modal result (so a test can set controls and
-// press OK or Cancel). Pass an empty function to remove it.
-void SetBuilderDialogRunner(std::function<int(QDialog&)> runner);

@@ -95,9 +95,9 @@ TfrmCSSEdit* DocumentManager::OpenDocument(const QString& name, bool fromFile) {
         SetDocumentFileName(document, name);
         emit fileUsed(name);
     } else {
-        ++UntitledCount;
+        ++m_untitledCount;
         SetDocumentFileName(document, QString());
-        SetDisplayName(document, QStringLiteral("Untitled") + QString::number(UntitledCount));
+        SetDisplayName(document, QStringLiteral("Untitled") + QString::number(m_untitledCount));
         if (name == QLatin1String("BlankStyleSheet")) {
             document->tsmEdit()->setDocumentText(BlankStyleSheetText());
             document->tsmEdit()->setCaretLine(5);
@@ -168,7 +168,7 @@ void DocumentManager::ShowDocument(const QString& displayName) {
 }
 
 void DocumentManager::FocusActiveEditor() {
-    if (ClosingApplication)
+    if (m_closingApplication)
         return;
     SyntaxEditor* editor = activeEditor();
     if (editor && editor->isEnabled() && editor->focusPolicy() != Qt::NoFocus)
@@ -261,10 +261,8 @@ bool DocumentManager::closeDocument(TfrmCSSEdit* document) {
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         const bool goOn =
             answer == QMessageBox::No || (answer == QMessageBox::Yes && SaveDocument(document));
-        if (!goOn) {
-            CloseRefused = true;
+        if (!goOn)
             return false;
-        }
     }
     discard(document);
     emit documentClosed();

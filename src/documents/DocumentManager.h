@@ -45,6 +45,9 @@ public:
     void CloseActiveDocument();
     // Asks `document` to close with its save question; false when it refused.
     bool closeDocument(TfrmCSSEdit* document);
+    // While the program closes its documents, no editor is given the focus.
+    bool ClosingApplication() const { return m_closingApplication; }
+    void SetClosingApplication(bool closing) { m_closingApplication = closing; }
 
     void openWithDialog();    // command 1002
     void runQuickStart();     // command 7003
@@ -55,10 +58,6 @@ public:
 
     // Open documents in the order they were created.
     const std::vector<TfrmCSSEdit*>& documents() const { return m_documents; }
-
-    int UntitledCount = 0;
-    bool ClosingApplication = false;
-    bool CloseRefused = false;
 
 signals:
     void captionChanged(const QString& caption);
@@ -81,6 +80,8 @@ private:
     QStackedLayout* m_stack;
     QTabBar* m_pcMain;
     std::vector<TfrmCSSEdit*> m_documents;
+    int m_untitledCount = 0; // untitled documents made since the start; it never goes down
+    bool m_closingApplication = false;
 };
 
 // The seven lines of a new style sheet, separated by line feeds.

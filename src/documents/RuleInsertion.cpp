@@ -3,18 +3,8 @@
 #include "DocumentManager.h"
 #include "SyntaxEditor.h"
 #include "TfrmCSSNewItem.h"
-#include "Utf8Validator.h"
 
-#include "app/CommandTable.h"
-#include "app/TfrmCSS.h"
 #include "platform/DialogRunner.h"
-#include "platform/Product.h"
-#include "platform/Prompter.h"
-
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 const QString kLinkRelTag =
     QStringLiteral("<LINK REL=\"stylesheet\" TYPE=\"text/css\" HREF=\"\" TITLE=\"\">");
@@ -60,125 +50,36 @@ int characterCount(const QString& text) {
     return count;
 }
 
-// Writes `selector` + " { }" over the selection and leaves the caret just after the
-// "{", ready for declarations.
-void insertEmptyRule(SyntaxEditor& editor, const QString& selector) {
-    const int start = editor.selectionStart();
-    editor.replaceSelection(selector + QStringLiteral(" { }"));
-    editor.setSelectionStart(start + characterCount(selector) + 2);
-}
-
-void runNewItem(TfrmCSS& window, const NewItemTexts& texts) {
-    if (!window.documents()->activeEditor())
+void runNewItem(DocumentManager& documents, QWidget* owner, const NewItemTexts& texts) {
+    if (!documents.activeEditor())
         return;
-    TfrmCSSNewItem dialog(&window);
+    TfrmCSSNewItem dialog(owner);
     dialog.setWindowTitle(texts.caption);
     dialog.setPrompt(texts.prompt);
     dialog.setNote(texts.note);
     if (runDialog(dialog) != QDialog::Accepted)
         return;
-    if (SyntaxEditor* editor = window.documents()->activeEditor())
-        insertEmptyRule(*editor, texts.prefix + dialog.name());
-}
-
-QString decodeText(const QByteArray& bytes) {
-    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    if (bytes.startsWith(byteOrderMark))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    Utf8Validator validator;
-    validator.feed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return validator.valid() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    if (SyntaxEditor* editor = documents.activeEditor())
+        InsertEmptyRule(*editor, texts.prefix + dialog.name());
 }
 
 } // namespace
 
-bool ReadTextFileLines(const QString& path, QStringList* lines, QString* error) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot read file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    const QString text = decodeText(bytes);
-    lines->clear();
-    int begin = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\n' && c != u'\r')
-            continue;
-        lines->append(text.mid(begin, i - begin));
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        begin = i + 1;
-    }
-    if (begin < text.size())
-        lines->append(text.mid(begin));
-    return true;
+void InsertEmptyRule(SyntaxEditor& editor, const QString& selector) {
+    const int start = editor.selectionStart();
+    editor.replaceSelection(selector + QStringLiteral(" { }"));
+    editor.setSelectionStart(start + characterCount(selector) + 2);
 }
 
-bool RunInsertionCommand(TfrmCSS& window, int code) {
-    switch (code) {
-    case Command::TagsNewClass:
-        runNewItem(window, kNewClass);
-        return true;
-    case Command::TagsNewID:
-        runNewItem(window, kNewID);
-        return true;
-    case Command::TagsLinkRel:
-        if (SyntaxEditor* editor = window.documents()->activeEditor())
-            editor->replaceSelection(kLinkRelTag);
-        return true;
-    default:
-        return false;
-    }
+void InsertNewClass(DocumentManager& documents, QWidget* owner) {
+    runNewItem(documents, owner, kNewClass);
 }
 
-void LoadTagPicker(TfrmCSS& window) {
-    LoadTagPicker(window, window.ApplicationFolderPath() + QStringLiteral("csstags.dat"));
+void InsertNewID(DocumentManager& documents, QWidget* owner) {
+    runNewItem(documents, owner, kNewID);
 }
 
-void LoadTagPicker(TfrmCSS& window, const QString& tagFile) {
-    QComboBox* picker = window.tagPicker();
-    static const char* const kConnected = "tagPickerConnected";
-    if (!picker->property(kConnected).toBool()) {
-        picker->setProperty(kConnected, true);
-        // An index change, not an activation: choosing the entry already shown inserts nothing.
-        QObject::connect(picker, &QComboBox::currentIndexChanged, &window,
-                         [&window] { miTagsPickerComboChange(window); });
-    }
-
-    window.LoadingTags = true;
-    picker->clear();
-    if (QFileInfo::exists(tagFile)) {
-        QStringList lines;
-        QString error;
-        if (ReadTextFileLines(tagFile, &lines, &error)) {
-            picker->addItems(lines);
-            if (!lines.isEmpty())
-                picker->setCurrentIndex(0);
-        } else {
-            prompter().error(&window, Product::kName, error);
-        }
-    }
-    window.LoadingTags = false;
-}
-
-void miTagsPickerComboChange(TfrmCSS& window) {
-    if (window.LoadingTags)
-        return;
-    SyntaxEditor* editor = window.documents()->activeEditor();
-    if (!editor)
-        return;
-    insertEmptyRule(*editor, window.tagPicker()->currentText());
-    if (editor->isEnabled() && editor->isVisible() && editor->focusPolicy() != Qt::NoFocus)
-        editor->setFocus();
-    window.UpdateMenuState();
+void InsertLinkRelTag(DocumentManager& documents) {
+    if (SyntaxEditor* editor = documents.activeEditor())
+        editor->replaceSelection(kLinkRelTag);
 }

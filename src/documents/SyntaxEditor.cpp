@@ -1,10 +1,10 @@
 #include "SyntaxEditor.h"
 
-#include "EncodingDetector.h"
-#include "RichTextCopy.h"
+#include "RtfWriter.h"
 #include "SyntaxLexer.h"
 
 #include "platform/CheckedSaveFile.h"
+#include "text/TextFileFormat.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -200,21 +200,24 @@ void SyntaxEditor::adoptLineEnds() {
     // New lines follow the line ends the file already uses.
     const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
     const long length = SendScintilla(SCI_GETLENGTH);
-    for (long i = 0; i < length; ++i) {
-        if (text[i] == '\n') {
-            setEolMode(EolUnix);
-            return;
-        }
-        if (text[i] == '\r') {
-            setEolMode(i + 1 < length && text[i + 1] == '\n' ? EolWindows : EolMac);
-            return;
-        }
-    }
+    switch (TextFileFormat::lineEndOf(QByteArrayView(text, length))) {
+    case TextFileFormat::LineEnd::Lf:
+        setEolMode(EolUnix);
+        break;
+    case TextFileFormat::LineEnd::CrLf:
+        setEolMode(EolWindows);
+        break;
+    case TextFileFormat::LineEnd::Cr:
+        setEolMode(EolMac);
+        break;
+    case TextFileFormat::LineEnd::None:
 #ifdef Q_OS_WIN
-    setEolMode(EolWindows);
+        setEolMode(EolWindows);
 #else
-    setEolMode(EolUnix);
+        setEolMode(EolUnix);
 #endif
+        break;
+    }
 }
 
 QMimeData* SyntaxEditor::toMimeData(const QByteArray& text, bool rectangular) const {
@@ -299,7 +302,7 @@ bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + typingRoom(size)));
-    EncodingDetector encoding;
+    TextFileFormat format;
     QByteArray chunk;
     while (!file.atEnd()) {
         chunk = file.read(kLoadChunk);
@@ -313,13 +316,13 @@ bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
             return false;
         }
         const auto skip = static_cast<qsizetype>(
-            encoding.feed(chunk.constData(), static_cast<std::size_t>(chunk.size())));
+            format.feed(chunk.constData(), static_cast<std::size_t>(chunk.size())));
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(chunk.size() - skip),
                       chunk.constData() + skip);
     }
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    m_byteOrderMark = encoding.byteOrderMark();
-    setUtf8(encoding.utf8());
+    m_byteOrderMark = format.byteOrderMark();
+    setUtf8(format.isUtf8());
     adoptLineEnds();
     markLoaded();
     m_printTitle = path;

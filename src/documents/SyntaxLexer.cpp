@@ -26,7 +26,7 @@ struct StyleLook {
 constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb ServerPaper = 0xFFF6D8; // a pale sand wash marks code that runs on the server
 
-// Indexed by SyntaxLexer::Style. Quiet colours that read well on white; weight and slant
+// Indexed by SyntaxStyle::Style. Quiet colours that read well on white; weight and slant
 // only where a token should catch the eye.
 const StyleLook kLooks[] = {
     {"Default", 0x1E1E1E, false, false, White},
@@ -59,10 +59,10 @@ const StyleLook kLooks[] = {
     {"At-rule", 0x6A2C91, true, false, White},
 };
 
-static_assert(std::size(kLooks) == SyntaxLexer::StyleCount, "one look per style");
+static_assert(std::size(kLooks) == SyntaxStyle::StyleCount, "one look per style");
 
 bool isStyle(int style) {
-    return style >= 0 && style < SyntaxLexer::StyleCount;
+    return style >= 0 && style < SyntaxStyle::StyleCount;
 }
 
 QFont monospaceFont() {
@@ -81,7 +81,7 @@ QFont monospaceFont() {
 
 SyntaxLexer::SyntaxLexer(QObject* parent) : QsciLexerCustom(parent) {
     setDefaultFont(monospaceFont());
-    setDefaultColor(QColor(kLooks[Default].colour));
+    setDefaultColor(QColor(kLooks[SyntaxStyle::Default].colour));
     setDefaultPaper(QColor(White));
 }
 
@@ -94,15 +94,15 @@ QString SyntaxLexer::description(int style) const {
 }
 
 QColor SyntaxLexer::defaultColor(int style) const {
-    return QColor(kLooks[isStyle(style) ? style : Default].colour);
+    return QColor(kLooks[isStyle(style) ? style : SyntaxStyle::Default].colour);
 }
 
 QColor SyntaxLexer::defaultPaper(int style) const {
-    return QColor(kLooks[isStyle(style) ? style : Default].paper);
+    return QColor(kLooks[isStyle(style) ? style : SyntaxStyle::Default].paper);
 }
 
 bool SyntaxLexer::defaultEolFill(int style) const {
-    return style == ServerCode;
+    return style == SyntaxStyle::ServerCode;
 }
 
 QFont SyntaxLexer::defaultFont(int style) const {

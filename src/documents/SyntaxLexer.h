@@ -1,5 +1,7 @@
 #pragma once
 
+#include "highlighting/SyntaxStyle.h"
+
 #include <Qsci/qscilexercustom.h>
 
 #include <QByteArray>
@@ -20,38 +22,8 @@ class SyntaxLexer : public QsciLexerCustom {
 public:
     enum class Mode { Html, StyleSheet };
 
-    // Style numbers stay below 32: Scintilla keeps 32 and up for its own styles.
-    enum Style {
-        Default = 0,
-        Tag,
-        Anchor,
-        AttributeName,
-        AttributeValue,
-        Number,
-        Entity,
-        Comment,
-        Doctype,
-        ScriptDefault,
-        ScriptKeyword,
-        ScriptString,
-        ScriptComment,
-        ScriptNumber,
-        ServerDelimiter,
-        ServerCode,
-        CssSelector,
-        CssClass,
-        CssId,
-        CssPseudo,
-        CssOperator,
-        CssProperty,
-        CssValue,
-        CssNumber,
-        CssString,
-        CssImportant,
-        CssComment,
-        CssAtRule,
-        StyleCount
-    };
+    // The styles, named as the scanners give them.
+    using Style = SyntaxStyle::Style;
 
     explicit SyntaxLexer(QObject* parent = nullptr);
 

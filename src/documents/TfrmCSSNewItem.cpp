@@ -4,17 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TfrmCSSNewItem::TfrmCSSNewItem(QWidget* parent)
-    : QDialog(parent), m_lblPrompt(new QLabel(this)), m_lblNote(new QLabel(this)),
-      m_txtNew(new QLineEdit(this)), m_btnOk(new QPushButton(QStringLiteral("Cool"), this)),
+    // A dialog border with nothing but the close box.
+    : CentredDialog(parent, Qt::MSWindowsFixedSizeDialogHint), m_lblPrompt(new QLabel(this)),
+      m_lblNote(new QLabel(this)), m_txtNew(new QLineEdit(this)),
+      m_btnOk(new QPushButton(QStringLiteral("Cool"), this)),
       m_btnCancel(new QPushButton(QStringLiteral("No Way!"), this)) {
     setObjectName(QStringLiteral("frmCSSNewItem"));
-    // A dialog border with nothing but the close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     m_lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
     m_lblNote->setObjectName(QStringLiteral("lblNote"));
@@ -62,12 +60,7 @@ QString TfrmCSSNewItem::name() const {
 }
 
 void TfrmCSSNewItem::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
     // Centred on the screen rather than over the main window.
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentredDialog::showEvent(event);
     m_txtNew->setFocus();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/CentredDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QPushButton;
 // Asks for the name of a new class or ID. The command that opens it sets the caption,
 // the prompt and the note; OK ("Cool") accepts, Cancel ("No Way!") and the close box
 // reject.
-class TfrmCSSNewItem : public QDialog {
+class TfrmCSSNewItem : public CentredDialog {
     Q_OBJECT
 public:
     explicit TfrmCSSNewItem(QWidget* parent = nullptr);

@@ -1,17 +1,16 @@
 #include "BrowserTest.h"
 
-#include "ShellOpen.h"
 #include "TestPage.h"
 #include "TfrmCSSPreferences.h"
 #include "TfrmCSSPreviewType.h"
 
-#include "app/TfrmCSS.h"
 #include "documents/DocumentManager.h"
 #include "documents/SyntaxEditor.h"
 #include "platform/AppPaths.h"
 #include "platform/DialogRunner.h"
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
+#include "platform/ShellOpen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,11 +23,11 @@ bool favoriteBrowserSet() {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-void startBrowser(TfrmCSS& window, bool useDefaultBrowser, const QString& page) {
+void startBrowser(QWidget* owner, bool useDefaultBrowser, const QString& page) {
     // A relative path starting with "-" would reach a browser as an option.
     const QString path = QDir::toNativeSeparators(QFileInfo(page).absoluteFilePath());
     if (useDefaultBrowser) {
-        OpenWithAssociatedProgram(path, &window);
+        OpenWithAssociatedProgram(path, owner);
         return;
     }
     // A browser that fails to start shows nothing of its own; neither do we.
@@ -37,14 +36,14 @@ void startBrowser(TfrmCSS& window, bool useDefaultBrowser, const QString& page) 
 
 // Writes the test page and starts the browser on it; a page that cannot be written is
 // reported and no browser starts.
-void showTestPage(TfrmCSS& window, bool useDefaultBrowser, const QByteArray& bytes) {
+void showTestPage(QWidget* owner, bool useDefaultBrowser, const QByteArray& bytes) {
     const QString page = TestPagePath();
     QString error;
     if (!WriteTestPage(page, bytes, &error)) {
-        prompter().error(&window, Product::kName, error);
+        prompter().error(owner, Product::kName, error);
         return;
     }
-    startBrowser(window, useDefaultBrowser, page);
+    startBrowser(owner, useDefaultBrowser, page);
 }
 
 } // namespace
@@ -54,75 +53,74 @@ QString TestPagePath() {
 }
 
 QString FavoriteBrowser() {
-    return ReadIniString(SettingsFilePath(), QStringLiteral("Browsers"), QStringLiteral("Favorite"),
-                         QString());
+    return ReadIniString(AppPaths::settingsFile(), QStringLiteral("Browsers"),
+                         QStringLiteral("Favorite"), QString());
 }
 
-void TestInBrowser(TfrmCSS& window, bool useDefaultBrowser) {
-    DocumentManager* documents = window.documents();
-    TfrmCSSEdit* document = documents->ActiveDocument();
+void TestInBrowser(DocumentManager& documents, QWidget* owner, bool useDefaultBrowser) {
+    TfrmCSSEdit* document = documents.ActiveDocument();
     if (!document)
         return;
     if (!useDefaultBrowser && !favoriteBrowserSet()) {
-        prompter().information(&window, Product::kName,
+        prompter().information(owner, Product::kName,
                                QStringLiteral("Please specify your Favorite browser."));
-        ShowPreferences(&window);
+        ShowPreferences(owner);
         if (!favoriteBrowserSet())
             return;
     }
-    const QString fileName = documents->DocumentFileName(document);
-    switch (ChoosePreview(fileName, documents->activeEditor()->text())) {
+    const QString fileName = documents.DocumentFileName(document);
+    switch (ChoosePreview(fileName, documents.activeEditor()->text())) {
     case PreviewKind::StyleSheet:
-        PreviewAsStyleSheet(window, useDefaultBrowser);
+        PreviewAsStyleSheet(documents, owner, useDefaultBrowser);
         break;
     case PreviewKind::Html:
-        PreviewAsHtml(window, useDefaultBrowser);
+        PreviewAsHtml(documents, owner, useDefaultBrowser);
         break;
     case PreviewKind::SavedPage:
         // The browser shows the file as last saved; unsaved changes are not in it.
-        startBrowser(window, useDefaultBrowser, fileName);
+        startBrowser(owner, useDefaultBrowser, fileName);
         break;
     case PreviewKind::Ask:
-        AskPreviewType(window, useDefaultBrowser);
+        AskPreviewType(documents, owner, useDefaultBrowser);
         break;
     }
 }
 
-void PreviewAsStyleSheet(TfrmCSS& window, bool useDefaultBrowser) {
-    SyntaxEditor* editor = window.documents()->activeEditor();
+void PreviewAsStyleSheet(DocumentManager& documents, QWidget* owner, bool useDefaultBrowser) {
+    SyntaxEditor* editor = documents.activeEditor();
     if (!editor)
         return;
-    const QString templatePath = window.ApplicationFolderPath() + QStringLiteral("template.dat");
+    const QString templatePath = AppPaths::applicationFolder() + QStringLiteral("template.dat");
     QString templateText;
     QString error;
     if (!ReadTestPageTemplate(templatePath, &templateText, &error)) {
-        prompter().error(&window, Product::kName, error);
+        prompter().error(owner, Product::kName, error);
         return;
     }
     // The template declares UTF-8, so the page is written in it whatever the sheet's own
     // encoding on disk.
-    showTestPage(window, useDefaultBrowser,
+    showTestPage(owner, useDefaultBrowser,
                  StyleSheetTestPage(templateText, editor->text()).toUtf8());
 }
 
-void PreviewAsHtml(TfrmCSS& window, bool useDefaultBrowser) {
-    SyntaxEditor* editor = window.documents()->activeEditor();
+void PreviewAsHtml(DocumentManager& documents, QWidget* owner, bool useDefaultBrowser) {
+    SyntaxEditor* editor = documents.activeEditor();
     if (!editor)
         return;
     // The page goes out in the encoding its own file uses, so a charset it declares
     // still holds.
     const QString page = CrLfLines(editor->text());
-    showTestPage(window, useDefaultBrowser, editor->isLatin1() ? page.toLatin1() : page.toUtf8());
+    showTestPage(owner, useDefaultBrowser, editor->isLatin1() ? page.toLatin1() : page.toUtf8());
 }
 
-void AskPreviewType(TfrmCSS& window, bool useDefaultBrowser) {
-    TfrmCSSPreviewType dialog(&window);
+void AskPreviewType(DocumentManager& documents, QWidget* owner, bool useDefaultBrowser) {
+    TfrmCSSPreviewType dialog(owner);
     switch (runDialog(dialog)) {
     case QMessageBox::Yes:
-        PreviewAsStyleSheet(window, useDefaultBrowser);
+        PreviewAsStyleSheet(documents, owner, useDefaultBrowser);
         break;
     case QMessageBox::No:
-        PreviewAsHtml(window, useDefaultBrowser);
+        PreviewAsHtml(documents, owner, useDefaultBrowser);
         break;
     default:
         break;

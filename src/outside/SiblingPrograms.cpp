@@ -1,8 +1,7 @@
 #include "SiblingPrograms.h"
 
-#include "ShellOpen.h"
-
 #include "platform/Prompter.h"
+#include "platform/ShellOpen.h"
 #include "platform/SystemRegistry.h"
 
 #include <QDir>

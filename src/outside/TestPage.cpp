@@ -2,6 +2,7 @@
 
 #include "documents/TextFiles.h"
 #include "platform/CheckedSaveFile.h"
+#include "text/TextFileFormat.h"
 
 #include <QFile>
 #include <QStringList>
@@ -80,7 +81,7 @@ bool ReadTestPageTemplate(const QString& path, QString* text, QString* error) {
         *error = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
         return false;
     }
-    *text = QString::fromUtf8(file.readAll());
+    *text = DecodeTextFile(file.readAll());
     return true;
 }
 

@@ -31,7 +31,8 @@ bool CarriesOwnStyleElement(const QString& styleSheet);
 // the browser reads it as a style sheet whatever characters it holds.
 QString StyleSheetTestPage(const QString& templateText, const QString& styleSheet);
 
-// Reads the template (UTF-8); false with `error` set when it cannot be read.
+// Reads the template as every text file is read (UTF-8, else Latin-1); false with `error`
+// set when it cannot be read.
 bool ReadTestPageTemplate(const QString& path, QString* text, QString* error);
 // Writes the test page through a temporary file; false with `error` set on failure, and
 // then an older test page stays as it was.

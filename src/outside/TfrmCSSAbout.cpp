@@ -1,9 +1,8 @@
 #include "TfrmCSSAbout.h"
 
-#include "ShellOpen.h"
-
 #include "platform/DialogRunner.h"
 #include "platform/Product.h"
+#include "platform/ShellOpen.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

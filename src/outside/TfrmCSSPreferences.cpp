@@ -2,6 +2,7 @@
 
 #include "BrowserTest.h"
 
+#include "platform/AppPaths.h"
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
 
@@ -36,7 +37,7 @@ Prompter::FileRequest browserRequest() {
 } // namespace
 
 TfrmCSSPreferences::TfrmCSSPreferences(QWidget* parent)
-    : CentredDialog(parent), m_settingsPath(SettingsFilePath()) {
+    : CentredDialog(parent), m_settingsPath(AppPaths::settingsFile()) {
     setObjectName(QStringLiteral("frmCSSPreferences"));
     setWindowTitle(QStringLiteral("Preferences"));
 

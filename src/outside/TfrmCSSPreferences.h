@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CentredDialog.h"
+#include "platform/CentredDialog.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CentredDialog.h"
+#include "platform/CentredDialog.h"
 
 // Asks how to preview a document whose kind cannot be told. Its result is
 // QMessageBox::Yes (as a style sheet), No (as it stands) or Cancel; closing the box

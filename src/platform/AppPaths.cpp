@@ -66,6 +66,10 @@ QString settingsFolder() {
     return perUserFolder(QStandardPaths::AppConfigLocation);
 }
 
+QString settingsFile() {
+    return settingsFolder() + QStringLiteral("ruleforge.ini");
+}
+
 QString userFilesFolder() {
     if (keepsFilesBesideProgram(programFolder()))
         return applicationFolder();

@@ -28,6 +28,9 @@ bool keepsFilesBesideProgram(const QString& programFolder);
 // therefore never writes beside its program or data. Always ends in the separator.
 QString settingsFolder();
 
+// The editor's settings file, "ruleforge.ini" in the settings folder.
+QString settingsFile();
+
 // Where the user's own files start out (the colour tool's "Schemes" folder): the
 // application folder when it is the program's own folder and writable, else the
 // per-user data folder. Always ends in the separator.

@@ -2,8 +2,9 @@
 
 #include "CheckedSaveFile.h"
 
+#include "text/TextFileFormat.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <climits>
@@ -36,12 +37,10 @@ int firstByte(QByteArrayView text) {
     return kBlankLine;
 }
 
+// Each line on its own: the file's mark is left out where the lines are cut, and a
+// U+FEFF that starts a later line is a character of it.
 QString decode(QByteArrayView bytes) {
-    // Stateless, each piece would lose a leading U+FEFF as if it were a byte order mark.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                    QStringConverter::Flag::ConvertInitialBom);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    return TextFileFormat::ofPiece(bytes).decode(bytes);
 }
 
 // The profile functions drop blanks around a value and one pair of quotes around it;

@@ -4,9 +4,7 @@
 #include "FileTypes.h"
 #include "ShellList.h"
 
-#include "app/AppFolders.h"
-#include "app/CommandTable.h"
-#include "app/TfrmCSS.h"
+#include "platform/AppFolders.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,13 +29,6 @@ QIcon panelIcon(const char* name, QStyle::StandardPixmap fallback, const QWidget
     const QString own = QStringLiteral(":/icons/%1.svg").arg(icon);
     return QIcon::fromTheme(icon, QFile::exists(own) ? QIcon(own)
                                                      : widget->style()->standardIcon(fallback));
-}
-
-QWidget* pageNamed(QTabWidget* pages, const char* name) {
-    for (int i = 0; i < pages->count(); ++i)
-        if (pages->widget(i)->objectName() == QLatin1String(name))
-            return pages->widget(i);
-    return nullptr;
 }
 
 QVBoxLayout* pageLayout(QWidget* page) {
@@ -65,10 +56,15 @@ QString libraryFolder(const QString& applicationFolder, const char* library) {
 
 } // namespace
 
-SidePanel::SidePanel(TfrmCSS& window, const QString& applicationFolder)
-    : QObject(&window), m_window(window) {
-    setObjectName(QStringLiteral("sidePanel"));
-    QTabWidget* pages = window.pcBrowser();
+SidePanel::SidePanel(DocumentManager& documents, const FileCommands& commands,
+                     const QString& applicationFolder, QWidget* parent)
+    : QTabWidget(parent), m_documents(documents), m_commands(commands) {
+    setObjectName(QStringLiteral("pcBrowser"));
+    setTabPosition(QTabWidget::West);
+    setDocumentMode(true);
+    QWidget* filesPage = addPage("tsFiles", QStringLiteral("Files"));
+    QWidget* cssPage = addPage("tsCSS", QStringLiteral("CSS"));
+    QWidget* dhtmlPage = addPage("tsDHTML", QStringLiteral("DHTML"));
     m_jslFiles = new ShellList(QStringLiteral("jslFiles"));
     m_jslCSSFiles = new ShellList(QStringLiteral("jslCSSFiles"));
     m_jslDHTMLFiles = new ShellList(QStringLiteral("jslDHTMLFiles"));
@@ -78,20 +74,19 @@ SidePanel::SidePanel(TfrmCSS& window, const QString& applicationFolder)
     m_jslCSSFiles->setAccessibleName(QStringLiteral("Style sheet library"));
     m_jslDHTMLFiles->setAccessibleName(QStringLiteral("DHTML library"));
 
-    buildFilesPage(pageNamed(pages, "tsFiles"));
-    buildLibraryPage(pageNamed(pages, "tsCSS"), m_jslCSSFiles, m_txtCSSPreview, 221, nullptr);
+    buildFilesPage(filesPage);
+    buildLibraryPage(cssPage, m_jslCSSFiles, m_txtCSSPreview, 221, nullptr);
     QToolBar* dhtmlBar = buildToolBar(QStringLiteral("DHTMLTab"));
     m_miDHTMLTabUpFolder = dhtmlBar->addAction(
-        panelIcon("go-up", QStyle::SP_FileDialogToParent, pages), QStringLiteral("Up One Folder"),
+        panelIcon("go-up", QStyle::SP_FileDialogToParent, this), QStringLiteral("Up One Folder"),
         this, &SidePanel::miDHTMLTabUpFolderClick);
     m_miDHTMLTabUpFolder->setObjectName(QStringLiteral("miDHTMLTabUpFolder"));
-    buildLibraryPage(pageNamed(pages, "tsDHTML"), m_jslDHTMLFiles, m_txtDHTMLPreview, 191,
-                     dhtmlBar);
-    pages->setTabIcon(0, panelIcon("folder", QStyle::SP_DirIcon, pages));
-    pages->setTabIcon(1, panelIcon("text-css", QStyle::SP_FileIcon, pages));
-    pages->setTabIcon(2, panelIcon("text-html", QStyle::SP_FileDialogContentsView, pages));
+    buildLibraryPage(dhtmlPage, m_jslDHTMLFiles, m_txtDHTMLPreview, 191, dhtmlBar);
+    setTabIcon(0, panelIcon("folder", QStyle::SP_DirIcon, this));
+    setTabIcon(1, panelIcon("text-css", QStyle::SP_FileIcon, this));
+    setTabIcon(2, panelIcon("text-html", QStyle::SP_FileDialogContentsView, this));
 
-    buildPopupMenu();
+    buildPopupMenu(commands);
 
     connectList(m_jslFiles, nullptr);
     connectList(m_jslCSSFiles, m_txtCSSPreview);
@@ -99,12 +94,12 @@ SidePanel::SidePanel(TfrmCSS& window, const QString& applicationFolder)
     connect(m_jslDHTMLFiles, &ShellList::folderChanged, this, &SidePanel::jsLinkDHTMLChange);
     connect(m_jslFiles, &ShellList::folderChanged, this, &SidePanel::showFolderInTree);
 
-    SetUpFolders(applicationFolder.isEmpty() ? window.ApplicationFolderPath() : applicationFolder);
+    setUpFolders(applicationFolder);
     connect(m_cboFileFilter, &QComboBox::currentIndexChanged, this,
             &SidePanel::cboFileFilterChange);
 }
 
-void SidePanel::SetUpFolders(const QString& applicationFolder) {
+void SidePanel::setUpFolders(const QString& applicationFolder) {
     m_applicationFolder = applicationFolder;
     {
         const QSignalBlocker quiet(m_cboFileFilter);
@@ -119,19 +114,25 @@ void SidePanel::SetUpFolders(const QString& applicationFolder) {
     m_jslDHTMLFiles->setFolder(libraryFolder(applicationFolder, "dhtml"));
 }
 
-void SidePanel::buildPopupMenu() {
+QWidget* SidePanel::addPage(const char* name, const QString& caption) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    addTab(page, caption);
+    return page;
+}
+
+void SidePanel::buildPopupMenu(const FileCommands& commands) {
     // The main window's own commands, so the menu and the dispatcher stay one.
-    m_pumFiles = new QMenu(&m_window);
+    m_pumFiles = new QMenu(this);
     m_pumFiles->setObjectName(QStringLiteral("pumFiles"));
     // What a screen reader says when the menu pops up; a popup shows no title.
     m_pumFiles->setAccessibleName(QStringLiteral("File commands"));
-    for (int code : {Command::MiscOpenFile, Command::MiscInsertIntoDocument, Command::None,
-                     Command::MiscOpenInAssociated}) {
-        if (code == Command::None)
-            m_pumFiles->addSeparator();
-        else if (QAction* command = m_window.action(code))
+    for (QAction* command : {commands.openFile, commands.insertIntoDocument})
+        if (command)
             m_pumFiles->addAction(command);
-    }
+    m_pumFiles->addSeparator();
+    if (commands.openInAssociated)
+        m_pumFiles->addAction(commands.openInAssociated);
     connect(m_pumFiles, &QMenu::aboutToShow, this, &SidePanel::pumFilesPopup);
 }
 

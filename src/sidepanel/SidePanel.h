@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
+#include <QTabWidget>
 #include <QTimer>
 
+class DocumentManager;
 class QAction;
 class QComboBox;
 class QFileSystemModel;
@@ -15,28 +16,39 @@ class QToolBar;
 class QTreeView;
 class QWidget;
 class ShellList;
-class TfrmCSS;
 
 // The left pane of the main window: the Files page (folder tree, file-type filter and
 // file list), the CSS page (the style sheet library with a preview) and the DHTML page
 // (the snippet library with a preview, which the panel's button never leaves upwards).
-// A double-click opens a file or enters a folder; a right-click offers the main
-// window's commands 7020 to 7022 on the chosen file.
-class SidePanel : public QObject {
+// A double-click opens a file or enters a folder; a right-click chooses a file and offers
+// the file commands on it: open, insert into the current document, open in the
+// associated program.
+class SidePanel : public QTabWidget {
     Q_OBJECT
 public:
-    // Fills the three pages of `window.pcBrowser()` and points them at the libraries
-    // of `applicationFolder` (the window's application folder when empty). The panel
-    // is owned by the window.
-    explicit SidePanel(TfrmCSS& window, const QString& applicationFolder = QString());
+    // The main window's actions for the file commands, shown in the right-click menu; the
+    // panel enables them for the chosen file and the window runs them.
+    struct FileCommands {
+        QAction* openFile = nullptr;
+        QAction* insertIntoDocument = nullptr;
+        QAction* openInAssociated = nullptr;
+    };
+
+    // Builds the three pages and points them at the libraries of `applicationFolder`.
+    // Files open as documents of `documents`; messages are owned by the panel's window.
+    SidePanel(DocumentManager& documents, const FileCommands& commands,
+              const QString& applicationFolder, QWidget* parent = nullptr);
 
     // Points the lists at the "css" and "dhtml" folders of `applicationFolder` and
     // sets their filters, as at start.
-    void SetUpFolders(const QString& applicationFolder);
+    void setUpFolders(const QString& applicationFolder);
 
-    // Runs 7020 (open), 7021 (insert into the current document) and 7022 (open in the
-    // associated program) on the window's SelectedShellFile; false for other codes.
-    bool runCommand(int code);
+    // The file the last right-click chose; empty when it was on empty space.
+    QString SelectedShellFile() const { return m_selectedShellFile; }
+    // The file commands on the chosen file. Opening and starting do nothing without one.
+    void openSelectedFile();
+    void insertSelectedFile();
+    void openSelectedInAssociatedProgram();
     // Inserts the lines of `path` at the active document's selection, each followed by
     // CR LF. False when nothing was inserted.
     bool InsertFileIntoDocument(const QString& path);
@@ -54,17 +66,22 @@ public:
     QAction* miFilesTabRefresh() const { return m_miFilesTabRefresh; }
     QAction* miDHTMLTabUpFolder() const { return m_miDHTMLTabUpFolder; }
 
+signals:
+    // A double-click opened a file as a document.
+    void documentOpened();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* addPage(const char* name, const QString& caption);
     void buildFilesPage(QWidget* page);
     QToolBar* buildFilesToolBar(QWidget* page);
     void buildFolderTree();
     void buildLibraryPage(QWidget* page, ShellList* list, QPlainTextEdit* preview, int listHeight,
                           QToolBar* toolBar);
     QToolBar* buildToolBar(const QString& name);
-    void buildPopupMenu();
+    void buildPopupMenu(const FileCommands& commands);
     void connectList(ShellList* list, QPlainTextEdit* preview);
     void installTreeModel();
 
@@ -84,8 +101,10 @@ private:
     void showFolderInTree(const QString& folder);
     void revealTreeFolder();
 
-    TfrmCSS& m_window;
+    DocumentManager& m_documents;
+    FileCommands m_commands;
     QString m_applicationFolder;
+    QString m_selectedShellFile;
     QTreeView* m_jstTree = nullptr;
     QFileSystemModel* m_treeModel = nullptr;
     QComboBox* m_cboFileFilter = nullptr;

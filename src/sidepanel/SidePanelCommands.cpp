@@ -5,16 +5,14 @@
 #include "FileTypes.h"
 #include "ShellList.h"
 
-#include "app/AppFolders.h"
-#include "app/CommandTable.h"
-#include "app/TfrmCSS.h"
 #include "documents/DocumentManager.h"
-#include "documents/RuleInsertion.h"
 #include "documents/SyntaxEditor.h"
 #include "documents/TextFiles.h"
-#include "outside/ShellOpen.h"
+#include "platform/AppFolders.h"
 #include "platform/Product.h"
 #include "platform/Prompter.h"
+#include "platform/ShellOpen.h"
+#include "text/TextFileFormat.h"
 
 #include <QAction>
 #include <QDir>
@@ -55,8 +53,8 @@ void SidePanel::listDblClick(ShellList& list) {
         list.setFolder(path);
         return;
     }
-    m_window.documents()->OpenDocument(path, true);
-    m_window.UpdateMenuState();
+    m_documents.OpenDocument(path, true);
+    emit documentOpened();
 }
 
 void SidePanel::listClick(ShellList& list, QPlainTextEdit& preview) {
@@ -70,7 +68,7 @@ void SidePanel::listClick(ShellList& list, QPlainTextEdit& preview) {
     QStringList lines;
     QString error;
     if (!ReadTextFileLines(path, &lines, &error)) {
-        prompter().error(&m_window, Product::kName, error);
+        prompter().error(window(), Product::kName, error);
         return;
     }
     preview.setPlainText(lines.join(u'\n'));
@@ -81,61 +79,56 @@ void SidePanel::listContextPopup(ShellList& list, const QPoint& point, const QPo
     if (names.isEmpty())
         return;
     // The first selected entry, not necessarily the one under the pointer.
-    m_window.SelectedShellFile = list.hasItemAt(point) ? list.folder() + names.first() : QString();
+    m_selectedShellFile = list.hasItemAt(point) ? list.folder() + names.first() : QString();
     m_pumFiles->popup(globalPoint);
 }
 
 void SidePanel::pumFilesPopup() {
-    const bool chosen = !m_window.SelectedShellFile.isEmpty();
-    const auto enable = [this](int code, bool on) {
-        if (QAction* command = m_window.action(code))
+    const bool chosen = !m_selectedShellFile.isEmpty();
+    const auto enable = [](QAction* command, bool on) {
+        if (command)
             command->setEnabled(on);
     };
-    enable(Command::MiscOpenFile, chosen);
-    enable(Command::MiscInsertIntoDocument, chosen && m_window.documents()->HasActiveDocument());
-    enable(Command::MiscOpenInAssociated, chosen);
+    enable(m_commands.openFile, chosen);
+    enable(m_commands.insertIntoDocument, chosen && m_documents.HasActiveDocument());
+    enable(m_commands.openInAssociated, chosen);
 }
 
-bool SidePanel::runCommand(int code) {
-    const QString path = m_window.SelectedShellFile;
-    switch (code) {
-    case Command::MiscOpenFile:
-        if (!path.isEmpty())
-            m_window.documents()->OpenDocument(path, true);
-        return true;
-    case Command::MiscInsertIntoDocument:
-        InsertFileIntoDocument(path);
-        return true;
-    case Command::MiscOpenInAssociated:
-        // The result is not examined: a failure here shows nothing.
-        if (!path.isEmpty())
-            ShellOpen(path, QString(), QString(), ShellShow::Normal);
-        return true;
-    default:
-        return false;
-    }
+void SidePanel::openSelectedFile() {
+    if (!m_selectedShellFile.isEmpty())
+        m_documents.OpenDocument(m_selectedShellFile, true);
+}
+
+void SidePanel::insertSelectedFile() {
+    InsertFileIntoDocument(m_selectedShellFile);
+}
+
+void SidePanel::openSelectedInAssociatedProgram() {
+    // The result is not examined: a failure here shows nothing.
+    if (!m_selectedShellFile.isEmpty())
+        ShellOpen(m_selectedShellFile, QString(), QString(), ShellShow::Normal);
 }
 
 bool SidePanel::InsertFileIntoDocument(const QString& path) {
-    if (path.isEmpty() || !m_window.documents()->activeEditor())
+    if (path.isEmpty() || !m_documents.activeEditor())
         return false;
     if (!IsTextFile(path)) {
         const QString question = QStringLiteral("The file \"") + path +
                                  QStringLiteral("\" does not appear to be") +
                                  QStringLiteral(" a text based file.") +
                                  QStringLiteral("\n\nDo you wish to insert this file anyway?");
-        if (prompter().question(&m_window, Product::kName, question,
+        if (prompter().question(window(), Product::kName, question,
                                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return false;
     }
     QStringList lines;
     QString error;
     if (!ReadTextFileLines(path, &lines, &error)) {
-        prompter().error(&m_window, Product::kName, error);
+        prompter().error(window(), Product::kName, error);
         return false;
     }
     // The question may have taken long enough for the document to go; look again.
-    SyntaxEditor* editor = m_window.documents()->activeEditor();
+    SyntaxEditor* editor = m_documents.activeEditor();
     if (!editor)
         return false;
     QString text;
@@ -226,5 +219,5 @@ bool SidePanel::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return QTabWidget::eventFilter(watched, event);
 }

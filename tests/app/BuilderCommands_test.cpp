@@ -3,6 +3,7 @@
 #include "app/CommandTable.h"
 #include "builders/BuilderDialog.h"
 #include "builders/RunBuilderDialog.h"
+#include "platform/DialogRunner.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -16,11 +17,11 @@ namespace {
 class BuilderCommandsTest : public MainWindowTest {
 protected:
     void TearDown() override {
-        SetBuilderDialogRunner({});
+        setDialogRunner({});
         MainWindowTest::TearDown();
     }
     void answerPaddingLeft(const QString& value, bool ok) {
-        SetBuilderDialogRunner([value, ok](QDialog& dialog) {
+        setDialogRunner([value, ok](QDialog& dialog) {
             if (!value.isEmpty()) {
                 dialog.findChild<QAbstractButton*>("chkLeft")->click();
                 auto* spin = dialog.findChild<QAbstractSpinBox*>("spinLeft");

@@ -1,7 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "app/CommandTable.h"
-#include "app/WindowPlacement.h"
+#include "app/MainWindowPlacement.h"
+#include "platform/AppPaths.h"
 #include "platform/IniFile.h"
 
 #include <QComboBox>
@@ -137,7 +138,7 @@ TEST_F(MainWindowTest, FirstRunFillsTheWorkAreaAndExitWritesPlacement) {
     EXPECT_EQ(window->geometry().size(), work.size());
     EXPECT_FALSE(window->isMaximized());
     ASSERT_TRUE(window->close());
-    const QString ini = SettingsFilePath();
+    const QString ini = AppPaths::settingsFile();
     EXPECT_EQ(ReadIniInteger(ini, "Position", "State", -1), 0);
     EXPECT_EQ(ReadIniInteger(ini, "Position", "Left", -1), work.left());
     EXPECT_EQ(ReadIniInteger(ini, "Position", "Top", -1), work.top());
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, MaximisedComesBackMaximisedWithItsNormalBounds) {
     window->showMaximized();
     QCoreApplication::processEvents();
     ASSERT_TRUE(window->close());
-    EXPECT_EQ(ReadIniInteger(SettingsFilePath(), "Position", "State", -1), 1);
+    EXPECT_EQ(ReadIniInteger(AppPaths::settingsFile(), "Position", "State", -1), 1);
     discardWindow();
 
     create();
@@ -175,7 +176,7 @@ TEST_F(MainWindowTest, StoredPlacementIsBroughtOntoTheScreen) {
     };
     for (const auto& row : rows) {
         discardWindow();
-        const QString ini = SettingsFilePath();
+        const QString ini = AppPaths::settingsFile();
         WriteIniInteger(ini, "Position", "Left", row.left);
         WriteIniInteger(ini, "Position", "Top", row.top);
         WriteIniInteger(ini, "Position", "Right", row.right);
@@ -209,14 +210,14 @@ TEST(WindowPlacement, FitsIntoTheNearestWorkArea) {
 TEST_F(MainWindowTest, ExitWritesThePlacementAndLeavesOtherLinesAsTheyWere) {
     discardWindow();
     const QByteArray favorite = "Favorite=/opt/J\xF6rg/browser\n"; // Latin-1, as it was saved
-    QFile file(SettingsFilePath());
+    QFile file(AppPaths::settingsFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Browsers]\n" + favorite);
     file.close();
     create();
     ASSERT_TRUE(window->close());
-    EXPECT_TRUE(fileBytes(SettingsFilePath()).startsWith("[Browsers]\n" + favorite));
-    EXPECT_EQ(ReadIniInteger(SettingsFilePath(), "Position", "State", -1), 0);
+    EXPECT_TRUE(fileBytes(AppPaths::settingsFile()).startsWith("[Browsers]\n" + favorite));
+    EXPECT_EQ(ReadIniInteger(AppPaths::settingsFile(), "Position", "State", -1), 0);
 }
 
 TEST_F(MainWindowTest, CancelDuringExitKeepsTheWindowAndTheEarlierCloses) {
@@ -230,7 +231,7 @@ TEST_F(MainWindowTest, CancelDuringExitKeepsTheWindowAndTheEarlierCloses) {
     ASSERT_EQ(docs()->documents().size(), 1u);
     EXPECT_EQ(docs()->documents()[0], first);
     EXPECT_FALSE(window->isMaximized());
-    EXPECT_FALSE(docs()->ClosingApplication);
+    EXPECT_FALSE(docs()->ClosingApplication());
 }
 
 TEST_F(MainWindowTest, ExitAsksEachModifiedDocumentAndYesSavesThatOne) {

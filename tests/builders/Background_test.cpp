@@ -1,8 +1,8 @@
 #include "BuilderTestSupport.h"
 
 #include "ScriptedPrompter.h"
-#include "builders/CSSBackgroundForm.h"
 #include "builders/ColourButton.h"
+#include "builders/TfrmCSSBackground.h"
 
 #include <QApplication>
 

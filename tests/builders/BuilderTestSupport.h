@@ -5,6 +5,7 @@
 
 #include "builders/BuilderDialog.h"
 #include "builders/RunBuilderDialog.h"
+#include "platform/DialogRunner.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -107,13 +108,15 @@ inline QString caption(const QWidget& dialog, const char* name) {
     return QString();
 }
 
-// Installs a runner for its lifetime.
+// Installs a dialog runner for its lifetime.
 class ScopedRunner {
 public:
-    explicit ScopedRunner(std::function<int(QDialog&)> runner) {
-        SetBuilderDialogRunner(std::move(runner));
-    }
-    ~ScopedRunner() { SetBuilderDialogRunner({}); }
+    explicit ScopedRunner(std::function<int(QDialog&)> runner)
+        : m_previous(setDialogRunner(std::move(runner))) {}
+    ~ScopedRunner() { setDialogRunner(m_previous); }
+
+private:
+    std::function<int(QDialog&)> m_previous;
 };
 
 struct Outcome {

@@ -1,8 +1,8 @@
 #include "ScriptedPrompter.h"
-#include "builders/CSSBackgroundForm.h"
 #include "builders/ColourButton.h"
 #include "builders/ColourPopup.h"
 #include "builders/FontNameList.h"
+#include "builders/TfrmCSSBackground.h"
 #include "builders/UnboundedSpinBox.h"
 #include "platform/ImagePreviewFileDialog.h"
 

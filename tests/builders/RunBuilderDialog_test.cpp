@@ -72,7 +72,7 @@ TEST(RunBuilderDialog, EveryOpeningStartsFresh) {
             EXPECT_FALSE(child<QAbstractButton>(d, "chkLeft")->isChecked());
             EXPECT_TRUE(child<QAbstractButton>(d, "optLeftAbs")->isChecked());
             EXPECT_EQ(child<QAbstractSpinBox>(d, "spinLeft")->text(), "0");
-            EXPECT_TRUE(static_cast<BuilderDialog&>(d).Declarations.isEmpty());
+            EXPECT_TRUE(static_cast<BuilderDialog&>(d).Declarations().isEmpty());
             return BuilderDialog::mrCancel;
         });
         RunBuilderDialog(BuilderKind::Margins, nullptr, {});

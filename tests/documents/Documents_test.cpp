@@ -1,16 +1,14 @@
+#include "DocumentAreaFixture.h"
 #include "FileSizeLimit.h"
-#include "MainWindowFixture.h"
 
-#include "app/CommandTable.h"
-#include "app/RecentFiles.h"
 #include "documents/TextFiles.h"
 #include "platform/AppPaths.h"
 #include "platform/DialogRunner.h"
 
 #include <QDir>
-#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QUrl>
@@ -23,8 +21,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #endif
-
-using namespace Command;
 
 namespace {
 
@@ -49,32 +45,32 @@ private:
 
 } // namespace
 
-using DocumentsTest = MainWindowTest;
+using DocumentsTest = DocumentAreaTest;
 
 TEST_F(DocumentsTest, NewStyleSheetIsUntitledWithTheTemplateAndCaretOnLineFive) {
-    window->DispatchCommand(FileNew);
+    newStyleSheet();
     TfrmCSSEdit* document = docs()->ActiveDocument();
     ASSERT_TRUE(document);
     EXPECT_EQ(document->displayName(), QStringLiteral("Untitled1"));
     EXPECT_EQ(docs()->pcMain()->tabText(0), QStringLiteral("Untitled1"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
+    EXPECT_EQ(host->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
     EXPECT_EQ(editor()->text(), BlankStyleSheetText());
     EXPECT_EQ(editor()->text().count('\n'), 6);
     EXPECT_FALSE(editor()->text().endsWith('\n'));
     int line = -1, column = -1;
     editor()->getCursorPosition(&line, &column);
     EXPECT_EQ(line, 4);
-    window->DispatchCommand(FileClose);
+    docs()->CloseActiveDocument();
     EXPECT_TRUE(prompts.records.isEmpty());
     EXPECT_TRUE(docs()->documents().empty());
 }
 
 TEST_F(DocumentsTest, UntitledNumbersAreNeverReused) {
-    window->DispatchCommand(FileNew);
-    window->DispatchCommand(FileClose);
-    window->DispatchCommand(FileNew);
-    window->DispatchCommand(FileClose);
-    window->DispatchCommand(FileNew);
+    newStyleSheet();
+    docs()->CloseActiveDocument();
+    newStyleSheet();
+    docs()->CloseActiveDocument();
+    newStyleSheet();
     EXPECT_EQ(docs()->ActiveDocument()->displayName(), QStringLiteral("Untitled3"));
 }
 
@@ -120,10 +116,11 @@ TEST_F(DocumentsTest, UnreadableFileShowsTheErrorAndLeavesNothingBehind) {
 }
 
 TEST_F(DocumentsTest, SaveAsProposesTheCssFolderAndRenamesTheTab) {
-    window->DispatchCommand(FileNew);
+    newStyleSheet();
     const QString target = scratch.filePath("site.css");
     prompts.files.enqueue(target);
-    window->DispatchCommand(FileSaveAs);
+    QSignalSpy used(docs(), &DocumentManager::fileUsed);
+    EXPECT_TRUE(docs()->SaveDocumentAs(docs()->ActiveDocument()));
     const Prompter::FileRequest& request = prompts.records[0].file;
     EXPECT_EQ(request.title, QStringLiteral("Save As"));
     EXPECT_EQ(request.fileName, QStringLiteral("Untitled1.css"));
@@ -132,41 +129,41 @@ TEST_F(DocumentsTest, SaveAsProposesTheCssFolderAndRenamesTheTab) {
     EXPECT_EQ(fileBytes(target), BlankStyleSheetText().toUtf8());
     EXPECT_EQ(docs()->pcMain()->tabText(0), QStringLiteral("site.css"));
     EXPECT_EQ(docs()->pcMain()->tabToolTip(0), target);
+    EXPECT_EQ(docs()->ActiveDocument()->displayName(), target);
     // The title follows when the document is next shown.
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
-    window->mnuWindowPopup();
-    EXPECT_EQ(window->windowMenu()->actions()[0]->text(), "&1 " + target);
+    EXPECT_EQ(host->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
+    ASSERT_EQ(used.count(), 1); // for the recent files
+    EXPECT_EQ(used[0][0].toString(), target);
 }
 
 TEST_F(DocumentsTest, ClosingShowsTheRightmostRemainingDocument) {
     for (int i = 0; i < 3; ++i)
-        window->DispatchCommand(FileNew);
+        newStyleSheet();
+    QSignalSpy closed(docs(), &DocumentManager::documentClosed);
     docs()->ShowDocument("Untitled2");
-    window->DispatchCommand(FileClose);
+    docs()->CloseActiveDocument();
     EXPECT_EQ(docs()->ActiveDocument()->displayName(), QStringLiteral("Untitled3"));
     EXPECT_EQ(docs()->pcMain()->currentIndex(), 1);
-    window->DispatchCommand(FileClose);
-    window->DispatchCommand(MiscClose);
+    docs()->CloseActiveDocument();
+    docs()->CloseActiveDocument();
     EXPECT_FALSE(docs()->HasActiveDocument());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
-    // The menu state catches up once the closed window is gone.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !action(FileSave)->isEnabled(); }, 2000));
+    EXPECT_EQ(host->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
+    EXPECT_EQ(closed.count(), 3); // the main window's menus follow
 }
 
 TEST_F(DocumentsTest, CancelAtTheCloseQuestionKeepsTheDocument) {
-    window->DispatchCommand(FileNew);
+    newStyleSheet();
     editor()->insert("x");
     prompts.buttons.enqueue(QMessageBox::Cancel);
-    window->DispatchCommand(FileClose);
+    EXPECT_FALSE(docs()->closeDocument(docs()->ActiveDocument()));
     EXPECT_EQ(docs()->documents().size(), 1u);
-    EXPECT_TRUE(docs()->CloseRefused);
     prompts.buttons.enqueue(QMessageBox::No);
-    window->DispatchCommand(FileClose);
+    docs()->CloseActiveDocument();
     EXPECT_TRUE(docs()->documents().empty());
 }
 
 TEST_F(DocumentsTest, FilesDroppedOnAnEditorOpenAndLeaveItUnchanged) {
-    window->DispatchCommand(FileNew);
+    newStyleSheet();
     SyntaxEditor* target = editor();
     editor()->insert("mine");
     const QString before = target->text();
@@ -186,18 +183,24 @@ TEST_F(DocumentsTest, FilesDroppedOnAnEditorOpenAndLeaveItUnchanged) {
 }
 
 TEST_F(DocumentsTest, TogglesFlipTheActiveEditorOnly) {
-    window->DispatchCommand(FileNew);
+    newStyleSheet();
     EXPECT_EQ(editor()->gutterWidth(), 34);
-    window->DispatchCommand(MiscGutter);
+    docs()->toggleGutter();
     EXPECT_EQ(editor()->gutterWidth(), 0);
-    window->DispatchCommand(MiscGutter);
+    docs()->toggleGutter();
     EXPECT_EQ(editor()->gutterWidth(), 34);
     editor()->setGutterWidth(20); // refused, as the original control did
     EXPECT_EQ(editor()->gutterWidth(), 34);
-    window->DispatchCommand(MiscLineNumbers);
+    docs()->toggleLineNumbers();
     EXPECT_FALSE(editor()->lineNumbersShown());
-    window->DispatchCommand(MiscWordWrap);
+    docs()->toggleWordWrap();
     EXPECT_TRUE(editor()->wordWrap());
+    SyntaxEditor* first = editor();
+    newStyleSheet();
+    EXPECT_EQ(editor()->gutterWidth(), 34);
+    EXPECT_TRUE(editor()->lineNumbersShown());
+    EXPECT_FALSE(editor()->wordWrap());
+    EXPECT_TRUE(first->wordWrap());
 }
 
 TEST_F(DocumentsTest, TheSameFileTwiceLeavesOnePanelVisible) {
@@ -220,13 +223,13 @@ TEST_F(DocumentsTest, QuickStartOffersBothKindsOfDocument) {
         };
     };
     auto previous = setDialogRunner(press("btnNewBlankDocument"));
-    window->DispatchCommand(MiscQuickStart);
+    docs()->runQuickStart();
     EXPECT_EQ(editor()->text(), QString());
     setDialogRunner(press("btnNewStyleSheet"));
-    window->DispatchCommand(MiscQuickStart);
+    docs()->runQuickStart();
     EXPECT_EQ(editor()->text(), BlankStyleSheetText());
     setDialogRunner(press("btnCancel"));
-    window->DispatchCommand(MiscQuickStart);
+    docs()->runQuickStart();
     EXPECT_EQ(docs()->documents().size(), 2u);
     setDialogRunner(previous);
 }
@@ -241,7 +244,7 @@ TEST_F(DocumentsTest, SavingIntoAReadOnlyFolderReportsAndKeepsTheOldFile) {
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     {
         WithoutPermissionOverride asAUser;
-        window->DispatchCommand(FileSave);
+        docs()->SaveDocument(docs()->ActiveDocument());
     }
     QFile::setPermissions(scratch.filePath("locked"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -260,7 +263,7 @@ TEST_F(DocumentsTest, FailedSaveReportsAndKeepsTheOldFile) {
     const QByteArray before = fileBytes(target);
     docs()->OpenDocument(scratchFile("page.txt", "text"), true);
     prompts.files.enqueue(target);
-    window->DispatchCommand(FileSaveAs);
+    EXPECT_FALSE(docs()->SaveDocumentAs(docs()->ActiveDocument()));
     ASSERT_EQ(prompts.messageTexts().size(), 1);
     EXPECT_TRUE(prompts.messageTexts()[0].contains("/proc/version"));
     EXPECT_EQ(fileBytes(target), before);
@@ -280,7 +283,7 @@ TEST_F(DocumentsTest, SavingOntoAFullDiskReportsAndKeepsTheOldFile) {
         prompts.records.clear();
         {
             const FileSizeLimit fullDisk(0);
-            window->DispatchCommand(FileSave);
+            EXPECT_FALSE(docs()->SaveDocument(docs()->ActiveDocument()));
         }
         ASSERT_EQ(prompts.messageTexts().size(), 1) << old.size();
         EXPECT_TRUE(prompts.messageTexts()[0].contains("sheet.css"));
@@ -316,12 +319,5 @@ TEST_F(DocumentsTest, OnlyRegularFilesOpenAndOthersAreNamedForWhatTheyAre) {
                       .arg(QDir::toNativeSeparators(row.path), QLatin1String(row.reason)));
         EXPECT_TRUE(docs()->documents().empty());
     }
-    // The recent list goes the same way.
-    window->recentFiles().AddRecentFile(pipe);
-    window->miFileRecentItemsPopup();
-    prompts.records.clear();
-    window->recentItemsMenu()->actions()[0]->trigger();
-    EXPECT_EQ(prompts.messageTexts().size(), 1);
-    EXPECT_TRUE(docs()->documents().empty());
 #endif
 }

@@ -1,4 +1,4 @@
-#include "documents/RichTextCopy.h"
+#include "documents/RtfWriter.h"
 #include "documents/SyntaxEditor.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "MainWindowFixture.h"
+#include "DocumentAreaFixture.h"
 
-#include "app/CommandTable.h"
 #include "documents/RuleInsertion.h"
+#include "documents/TagPicker.h"
 #include "documents/TfrmCSSNewItem.h"
 #include "platform/DialogRunner.h"
 
@@ -9,9 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
-using namespace Command;
+#include <functional>
 
 namespace {
 
@@ -44,8 +45,11 @@ private:
 
 } // namespace
 
-class RuleInsertionTest : public MainWindowTest {
+class RuleInsertionTest : public DocumentAreaTest {
 protected:
+    void newClass() { InsertNewClass(*documents, host.get()); }
+    void newId() { InsertNewID(*documents, host.get()); }
+
     // A document holding `text` with `length` characters selected from `start`.
     void documentWith(const QString& text, int start, int length = 0) {
         newStyleSheet();
@@ -62,7 +66,7 @@ protected:
 
 TEST_F(RuleInsertionTest, NewClassAndNewIdWriteAnEmptyRuleAndLeaveTheCaretAfterTheBrace) {
     struct Case {
-        int code;
+        bool id; // New ID, else New Class
         int start, length;
         QString name;
         QString expected;
@@ -70,18 +74,18 @@ TEST_F(RuleInsertionTest, NewClassAndNewIdWriteAnEmptyRuleAndLeaveTheCaretAfterT
     };
     const QString base = QStringLiteral("0123456789abcdefghij");
     const Case cases[] = {
-        {TagsNewClass, 10, 0, "note", "0123456789.note { }abcdefghij", 17},
-        {TagsNewID, 4, 5, "main", "0123#main { }9abcdefghij", 11},
-        {TagsNewClass, 0, 0, "", ". { }0123456789abcdefghij", 3},
-        {TagsNewID, 20, 0, " two words ", "0123456789abcdefghij# two words  { }", 34},
+        {false, 10, 0, "note", "0123456789.note { }abcdefghij", 17},
+        {true, 4, 5, "main", "0123#main { }9abcdefghij", 11},
+        {false, 0, 0, "", ". { }0123456789abcdefghij", 3},
+        {true, 20, 0, " two words ", "0123456789abcdefghij# two words  { }", 34},
         // One character outside the basic plane moves the caret by one.
-        {TagsNewClass, 2, 0, QString::fromUtf8("\xF0\x9F\x98\x80x"),
+        {false, 2, 0, QString::fromUtf8("\xF0\x9F\x98\x80x"),
          QString::fromUtf8("01.\xF0\x9F\x98\x80x { }23456789abcdefghij"), 7},
     };
     for (const Case& c : cases) {
         documentWith(base, c.start, c.length);
         NameDialogAnswer answer(c.name, "btnOk");
-        EXPECT_TRUE(RunInsertionCommand(*window, c.code));
+        c.id ? newId() : newClass();
         EXPECT_EQ(answer.shown, 1);
         EXPECT_EQ(editor()->text(), c.expected) << c.name.toStdString();
         expectCaret(c.caret);
@@ -93,7 +97,7 @@ TEST_F(RuleInsertionTest, NameDialogShowsTheTextsOfEachCommand) {
     documentWith("x", 0);
     {
         NameDialogAnswer answer("a", "btnCancel");
-        RunInsertionCommand(*window, TagsNewClass);
+        newClass();
         EXPECT_EQ(answer.caption, QStringLiteral("Insert New Class"));
         EXPECT_EQ(answer.prompt, QStringLiteral("Please enter a unique name for your new CLASS.\n"
                                                 "(i.e. headline, note, footnote, etc...)"));
@@ -106,7 +110,7 @@ TEST_F(RuleInsertionTest, NameDialogShowsTheTextsOfEachCommand) {
         EXPECT_TRUE(answer.okIsDefault);
     }
     NameDialogAnswer answer("a", "btnCancel");
-    RunInsertionCommand(*window, TagsNewID);
+    newId();
     EXPECT_EQ(answer.caption, QStringLiteral("Insert New ID"));
     EXPECT_EQ(answer.prompt, QStringLiteral("Please enter a unique name for your new ID.\n"
                                             "(i.e. myID1, myID2, myID3, etc...)"));
@@ -119,7 +123,7 @@ TEST_F(RuleInsertionTest, CancelOrTheCloseBoxLeavesTheDocumentAlone) {
     documentWith("p { }", 2, 1);
     {
         NameDialogAnswer answer("note", "btnCancel");
-        RunInsertionCommand(*window, TagsNewClass);
+        newClass();
         EXPECT_EQ(answer.shown, 1);
     }
     const auto previous = setDialogRunner([](QDialog& dialog) {
@@ -128,7 +132,7 @@ TEST_F(RuleInsertionTest, CancelOrTheCloseBoxLeavesTheDocumentAlone) {
         dialog.close();
         return dialog.result();
     });
-    RunInsertionCommand(*window, TagsNewID);
+    newId();
     setDialogRunner(previous);
     EXPECT_EQ(editor()->text(), QStringLiteral("p { }"));
     EXPECT_FALSE(editor()->isModified());
@@ -138,89 +142,67 @@ TEST_F(RuleInsertionTest, CancelOrTheCloseBoxLeavesTheDocumentAlone) {
 
 TEST_F(RuleInsertionTest, LinkRelReplacesTheSelectionWithTheTagOnOneLine) {
     documentWith("<head>XX</head>", 6, 2);
-    EXPECT_TRUE(RunInsertionCommand(*window, TagsLinkRel));
+    InsertLinkRelTag(*documents);
     const QString tag =
         QStringLiteral("<LINK REL=\"stylesheet\" TYPE=\"text/css\" HREF=\"\" TITLE=\"\">");
     EXPECT_EQ(editor()->text(), "<head>" + tag + "</head>");
     expectCaret(6 + tag.size());
 }
 
-TEST_F(RuleInsertionTest, OtherCodesAndNoDocumentDoNothing) {
+TEST_F(RuleInsertionTest, NoDocumentDoesNothing) {
     NameDialogAnswer answer("x", "btnOk");
-    EXPECT_FALSE(RunInsertionCommand(*window, TagsFont));
-    EXPECT_FALSE(RunInsertionCommand(*window, MiscOpenFile));
-    for (int code : {TagsNewClass, TagsNewID, TagsLinkRel})
-        EXPECT_TRUE(RunInsertionCommand(*window, code));
+    newClass();
+    newId();
+    InsertLinkRelTag(*documents);
     EXPECT_EQ(answer.shown, 0);
     EXPECT_TRUE(docs()->documents().empty());
 }
 
 TEST_F(RuleInsertionTest, TagPickerFillsQuietlyAndInsertsOnlyOnAChangeOfEntry) {
+    QComboBox combo;
+    TagPicker tags(&combo, *documents, host.get());
+    QSignalSpy inserted(&tags, &TagPicker::ruleInserted);
     documentWith("p", 0);
-    LoadTagPicker(*window, tagFile("h1\r\nbody\r\ndiv.note p\r\n"));
-    QComboBox* picker = window->tagPicker();
-    ASSERT_EQ(picker->count(), 3);
-    EXPECT_EQ(picker->currentText(), QStringLiteral("h1"));
-    EXPECT_EQ(picker->itemText(2), QStringLiteral("div.note p"));
-    EXPECT_FALSE(window->LoadingTags);
+    tags.LoadTagPicker(tagFile("h1\r\nbody\r\ndiv.note p\r\n"));
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("h1"));
+    EXPECT_EQ(combo.itemText(2), QStringLiteral("div.note p"));
+    EXPECT_FALSE(tags.LoadingTags());
     EXPECT_EQ(editor()->text(), QStringLiteral("p"));
+    EXPECT_EQ(inserted.count(), 0);
 
-    picker->setCurrentIndex(1);
+    combo.setCurrentIndex(1);
     EXPECT_EQ(editor()->text(), QStringLiteral("body { }p"));
     expectCaret(6);
+    EXPECT_EQ(inserted.count(), 1); // the main window's menus follow
 
-    // The entry already shown inserts nothing; a refill connects nothing twice.
-    picker->setCurrentIndex(1);
+    // The entry already shown inserts nothing; a refill inserts nothing either.
+    combo.setCurrentIndex(1);
     EXPECT_EQ(editor()->text(), QStringLiteral("body { }p"));
-    LoadTagPicker(*window, tagFile("em\nstrong\n"));
+    tags.LoadTagPicker(tagFile("em\nstrong\n"));
     EXPECT_EQ(editor()->text(), QStringLiteral("body { }p"));
     editor()->setSelectionStart(0);
     editor()->setSelectionLength(4);
-    picker->setCurrentIndex(1);
+    combo.setCurrentIndex(1);
     EXPECT_EQ(editor()->text(), QStringLiteral("strong { } { }p"));
     expectCaret(8);
 }
 
 TEST_F(RuleInsertionTest, MissingTagFileLeavesThePickerEmpty) {
-    LoadTagPicker(*window, tagFile("h1\n"));
-    LoadTagPicker(*window, scratch.filePath("none.dat"));
-    EXPECT_EQ(window->tagPicker()->count(), 0);
+    QComboBox combo;
+    TagPicker tags(&combo, *documents, host.get());
+    tags.LoadTagPicker(tagFile("h1\n"));
+    tags.LoadTagPicker(scratch.filePath("none.dat"));
+    EXPECT_EQ(combo.count(), 0);
     EXPECT_TRUE(prompts.records.isEmpty());
-    EXPECT_FALSE(window->LoadingTags);
+    EXPECT_FALSE(tags.LoadingTags());
 }
 
 TEST_F(RuleInsertionTest, TheShippedTagListFillsThePicker) {
-    LoadTagPicker(*window);
-    EXPECT_GT(window->tagPicker()->count(), 10);
-    for (int i = 0; i < window->tagPicker()->count(); ++i)
-        EXPECT_FALSE(window->tagPicker()->itemText(i).contains(u'\r')) << i;
-}
-
-TEST(ReadTextFileLines, SplitsAtEveryKindOfLineEndAndDecodesLikeTheEditor) {
-    QTemporaryDir folder;
-    const std::pair<QByteArray, QStringList> cases[] = {
-        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"a\r\n", {"a"}},
-        {"", {}},
-        {"\n", {""}},
-        {"a\n\n\r\nb", {"a", "", "", "b"}},
-        {"caf\xC3\xA9", {QString::fromUtf8("caf\xC3\xA9")}},
-        {"caf\xE9\n", {QString::fromLatin1("caf\xE9")}},
-        {"\xEF\xBB\xBFh1", {"h1"}},
-    };
-    for (const auto& [bytes, lines] : cases) {
-        QFile file(folder.filePath("lines.txt"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
-        QStringList read{"left over"};
-        QString error;
-        EXPECT_TRUE(ReadTextFileLines(file.fileName(), &read, &error));
-        EXPECT_EQ(read, lines) << bytes.toStdString();
-    }
-    QStringList read;
-    QString error;
-    EXPECT_FALSE(ReadTextFileLines(folder.filePath("gone.txt"), &read, &error));
-    EXPECT_TRUE(error.contains("gone.txt")) << error.toStdString();
-    EXPECT_FALSE(ReadTextFileLines(folder.path(), &read, &error));
+    QComboBox combo;
+    TagPicker tags(&combo, *documents, host.get());
+    tags.LoadTagPicker();
+    EXPECT_GT(combo.count(), 10);
+    for (int i = 0; i < combo.count(); ++i)
+        EXPECT_FALSE(combo.itemText(i).contains(u'\r')) << i;
 }

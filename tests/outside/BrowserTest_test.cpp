@@ -1,8 +1,7 @@
-#include "MainWindowFixture.h"
-#include "OutsideTestSupport.h"
+#include "DocumentAreaFixture.h"
+#include "TestFiles.h"
 
-#include "app/CommandTable.h"
-#include "outside/OutsideCommands.h"
+#include "outside/BrowserTest.h"
 #include "platform/DialogRunner.h"
 #include "platform/IniFile.h"
 #include "platform/Product.h"
@@ -10,8 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-
-using namespace Command;
 
 namespace {
 
@@ -39,8 +36,10 @@ private:
     std::function<int(QDialog&)> m_previous;
 };
 
-class BrowserTestTest : public MainWindowTest {
+class BrowserTestTest : public DocumentAreaTest {
 protected:
+    void testWithDefault() { TestInBrowser(*documents, host.get(), true); }
+    void testWithFavorite() { TestInBrowser(*documents, host.get(), false); }
     QString testPage() const { return settings.file("test.html"); }
     QByteArray testPageBytes() const { return fileBytes(testPage()); }
     QByteArray templateBytes() const {
@@ -68,7 +67,7 @@ protected:
 
 TEST_F(BrowserTestTest, NewStyleSheetIsWrappedIntoTheTemplate) {
     newStyleSheet();
-    EXPECT_TRUE(RunOutsideCommand(*window, ToolsTestDefault, {}));
+    testWithDefault();
     const QByteArray page = testPageBytes();
     EXPECT_EQ(page, expectedStyleSheetPage(BlankStyleSheetText()));
     // The seven lines stand whole, each ended by CR LF, where the marker was.
@@ -88,7 +87,7 @@ TEST_F(BrowserTestTest, NewStyleSheetIsWrappedIntoTheTemplate) {
 TEST_F(BrowserTestTest, UnsavedPageIsSentUnchangedWhenItSaysHtml) {
     DialogScript dialogs({});
     newDocumentWith("<HTML>\n<head><style>p { color: red }</style></head>\n</HTML>");
-    RunOutsideCommand(*window, ToolsTestDefault, {});
+    testWithDefault();
     EXPECT_EQ(testPageBytes(),
               QByteArray("<HTML>\r\n<head><style>p { color: red }</style></head>\r\n</HTML>\r\n"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -99,8 +98,8 @@ TEST_F(BrowserTestTest, UnsavedPageIsSentUnchangedWhenItSaysHtml) {
 TEST_F(BrowserTestTest, UnsavedTextWithOtherTagSpellingAsksAndCancelDoesNothing) {
     DialogScript dialogs({"btnCancel", ""});
     newDocumentWith("<Html><body>Hello</body></Html>");
-    RunOutsideCommand(*window, ToolsTestDefault, {});
-    RunOutsideCommand(*window, ToolsTestDefault, {}); // closed with the close box
+    testWithDefault();
+    testWithDefault(); // closed with the close box
     EXPECT_EQ(dialogs.shown, QStringList({"frmCSSPreviewType", "frmCSSPreviewType"}));
     EXPECT_FALSE(QFileInfo::exists(testPage()));
     EXPECT_TRUE(shell.calls.isEmpty());
@@ -112,7 +111,7 @@ TEST_F(BrowserTestTest, SavedPageIsShownAsLastSaved) {
         shell.calls.clear();
         openSaved(name, "<html><body>saved</body></html>");
         editor()->replaceSelection("unsaved ");
-        RunOutsideCommand(*window, ToolsTestDefault, {});
+        testWithDefault();
         ASSERT_EQ(shell.calls.size(), 1);
         EXPECT_EQ(shell.calls[0].target, QDir::toNativeSeparators(scratch.filePath(name)));
     }
@@ -125,20 +124,20 @@ TEST_F(BrowserTestTest, SavedStyleSheetIsWrappedWithItsUnsavedEdits) {
     openSaved("site.css", "h1 { color: navy; }\n");
     editor()->setSelectionStart(0);
     editor()->replaceSelection("<style>\n");
-    RunOutsideCommand(*window, ToolsTestDefault, {});
+    testWithDefault();
     EXPECT_EQ(testPageBytes(), expectedStyleSheetPage("<style>\nh1 { color: navy; }\n"));
 }
 
 TEST_F(BrowserTestTest, SavedTextFileAsksAndFollowsTheAnswer) {
     openSaved("notes.txt", "p { margin: 0 }");
     DialogScript styleSheet({"btnPreviewStyle"});
-    RunOutsideCommand(*window, ToolsTestDefault, {});
+    testWithDefault();
     EXPECT_EQ(styleSheet.shown, QStringList{"frmCSSPreviewType"});
     // A bare style sheet goes into a style element of its own.
     EXPECT_EQ(testPageBytes(), expectedStyleSheetPage("<style>p { margin: 0 }</style>"));
 
     DialogScript asIs({"btnPreviewHTML"});
-    RunOutsideCommand(*window, ToolsTestDefault, {});
+    testWithDefault();
     EXPECT_EQ(testPageBytes(), QByteArray("p { margin: 0 }\r\n"));
     EXPECT_EQ(shell.calls.size(), 2);
 }
@@ -146,7 +145,7 @@ TEST_F(BrowserTestTest, SavedTextFileAsksAndFollowsTheAnswer) {
 TEST_F(BrowserTestTest, FavoriteNeverChosenAsksForItAndCancelEndsSilently) {
     DialogScript dialogs({"btnCancel"});
     newStyleSheet();
-    RunOutsideCommand(*window, ToolsTestFavorite, {});
+    testWithFavorite();
     EXPECT_EQ(prompts.messageTexts(), QStringList{"Please specify your Favorite browser."});
     EXPECT_EQ(prompts.records[0].message.icon, QMessageBox::Information);
     EXPECT_EQ(dialogs.shown, QStringList{"frmCSSPreferences"});
@@ -158,8 +157,8 @@ TEST_F(BrowserTestTest, FavoriteThatNoLongerExistsIsAskedForOnEveryTest) {
     DialogScript dialogs({"btnOK", "btnOK"});
     setFavorite(scratch.filePath("gone/browser"));
     newStyleSheet();
-    RunOutsideCommand(*window, ToolsTestFavorite, {});
-    RunOutsideCommand(*window, ToolsTestFavorite, {});
+    testWithFavorite();
+    testWithFavorite();
     EXPECT_EQ(prompts.messageTexts().size(), 2);
     EXPECT_EQ(dialogs.shown.size(), 2);
     EXPECT_TRUE(shell.calls.isEmpty());
@@ -173,7 +172,7 @@ TEST_F(BrowserTestTest, FavoriteChosenDuringTheTestStartsWithTheTestPage) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("btnBrowse"), Qt::LeftButton);
     };
     newStyleSheet();
-    RunOutsideCommand(*window, ToolsTestFavorite, {});
+    testWithFavorite();
     EXPECT_EQ(FavoriteBrowser(), browser);
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_TRUE(shell.calls[0].program);
@@ -185,7 +184,7 @@ TEST_F(BrowserTestTest, FavoriteBrowserGetsAPathWithBlanksAsOneArgument) {
     const QString browser = makeProgram(scratch.filePath("browser.exe"));
     setFavorite(browser);
     openSaved("My Pages/home page.html", "<html></html>");
-    RunOutsideCommand(*window, ToolsTestFavorite, {});
+    testWithFavorite();
     EXPECT_TRUE(prompts.records.isEmpty());
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_EQ(shell.calls[0].arguments,
@@ -195,7 +194,7 @@ TEST_F(BrowserTestTest, FavoriteBrowserGetsAPathWithBlanksAsOneArgument) {
 TEST_F(BrowserTestTest, ABareStyleSheetReachesTheBrowserAsAStyleSheet) {
     const QByteArray sheet = "/* Colours for the <nav> bar */\nnav { color: red }\n";
     openSaved("site.css", sheet);
-    RunOutsideCommand(*window, ToolsTestDefault, {});
+    testWithDefault();
     const QByteArray page = testPageBytes();
     // Inside a style element "<nav>" is style sheet text, not an element of the page; the
     // template's lines stay as they were, with the sheet where its marker stood.
@@ -212,7 +211,7 @@ TEST_F(BrowserTestTest, ARelativePathReachesTheFavoriteBrowserWhole) {
     const QString before = QDir::currentPath();
     QDir::setCurrent(scratch.path());
     docs()->OpenDocument("-page.html", true);
-    RunOutsideCommand(*window, ToolsTestFavorite, {});
+    testWithFavorite();
     QDir::setCurrent(before);
     ASSERT_EQ(shell.calls.size(), 1);
     // Never "-page.html", which a browser would take for an option.
@@ -223,7 +222,7 @@ TEST_F(BrowserTestTest, ARelativePathReachesTheFavoriteBrowserWhole) {
 TEST_F(BrowserTestTest, TestPageThatCannotBeWrittenStartsNoBrowser) {
     QDir().mkpath(testPage() + "/blocked"); // a folder where the page should go
     newStyleSheet();
-    RunOutsideCommand(*window, ToolsTestDefault, {});
+    testWithDefault();
     ASSERT_EQ(prompts.records.size(), 1);
     EXPECT_EQ(prompts.records[0].message.icon, QMessageBox::Critical);
     EXPECT_TRUE(prompts.records[0].message.text.contains(QDir::toNativeSeparators(testPage())) ||
@@ -232,8 +231,8 @@ TEST_F(BrowserTestTest, TestPageThatCannotBeWrittenStartsNoBrowser) {
 }
 
 TEST_F(BrowserTestTest, NoActiveDocumentDoesNothing) {
-    RunOutsideCommand(*window, ToolsTestDefault, {});
-    RunOutsideCommand(*window, ToolsTestFavorite, {});
+    testWithDefault();
+    testWithFavorite();
     EXPECT_TRUE(prompts.records.isEmpty());
     EXPECT_TRUE(shell.calls.isEmpty());
 }

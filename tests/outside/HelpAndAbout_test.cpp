@@ -1,26 +1,28 @@
-#include "MainWindowFixture.h"
+#include "ScratchTest.h"
 
-#include "app/CommandTable.h"
-#include "outside/OutsideCommands.h"
+#include "outside/Help.h"
+#include "outside/MakerPages.h"
 #include "outside/TfrmCSSAbout.h"
 #include "platform/AppPaths.h"
 #include "platform/DialogRunner.h"
+#include "platform/ShellOpen.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-using namespace Command;
-
 namespace {
-using HelpTest = MainWindowTest;
-}
+class HelpTest : public ScratchTest {
+protected:
+    QWidget owner;
+};
+} // namespace
 
 TEST_F(HelpTest, HelpOpensTheShippedIndexPageInTheBrowser) {
-    const QString index = HelpIndexPath(window->ApplicationFolderPath());
+    const QString index = HelpIndexPath(AppPaths::applicationFolder());
     ASSERT_TRUE(QFileInfo::exists(index)) << index.toStdString();
-    EXPECT_TRUE(RunOutsideCommand(*window, HelpContents, {}));
+    OpenHelpContents(&owner, AppPaths::applicationFolder());
     EXPECT_TRUE(prompts.records.isEmpty());
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_FALSE(shell.calls[0].program);
@@ -29,7 +31,7 @@ TEST_F(HelpTest, HelpOpensTheShippedIndexPageInTheBrowser) {
 
 TEST_F(HelpTest, MissingHelpNamesTheFullExpectedPath) {
     const QString folder = AppPaths::withTrailingSeparator(scratch.path());
-    OpenHelpContents(window.get(), folder);
+    OpenHelpContents(&owner, folder);
     const QString expected = QDir::toNativeSeparators(scratch.path() + "/help/index.html");
     EXPECT_EQ(prompts.messageTexts(),
               QStringList{QStringLiteral("Can't locate the Help File:\n\n") + expected});
@@ -38,15 +40,15 @@ TEST_F(HelpTest, MissingHelpNamesTheFullExpectedPath) {
 }
 
 TEST_F(HelpTest, OnlinePagesAndTutorialOpenInTheDefaultBrowser) {
-    RunOutsideCommand(*window, HelpMoreHelpInternet, {});
-    RunOutsideCommand(*window, HelpContactUs, {});
-    RunOutsideCommand(*window, ToolsTutorial, {});
+    OpenWithAssociatedProgram(MakerPages::kOnlineHelp, &owner);
+    OpenWithAssociatedProgram(MakerPages::kContact, &owner);
+    OpenTutorial(&owner, AppPaths::applicationFolder());
     ASSERT_EQ(shell.calls.size(), 3);
     EXPECT_EQ(shell.calls[0].target,
               QStringLiteral("https://www.quillmoor.example/ruleforge/help/"));
     EXPECT_EQ(shell.calls[1].target, QStringLiteral("https://www.quillmoor.example/contact/"));
     EXPECT_EQ(shell.calls[2].target,
-              QDir::toNativeSeparators(window->ApplicationFolderPath() + "tutorial/index.html"));
+              QDir::toNativeSeparators(AppPaths::applicationFolder() + "tutorial/index.html"));
     for (const auto& call : shell.calls)
         EXPECT_FALSE(call.program);
     EXPECT_TRUE(prompts.records.isEmpty());
@@ -54,18 +56,10 @@ TEST_F(HelpTest, OnlinePagesAndTutorialOpenInTheDefaultBrowser) {
 
 TEST_F(HelpTest, FailedOnlinePageIsReported) {
     shell.result = ShellLauncher::NoAssociation;
-    RunOutsideCommand(*window, HelpContactUs, {});
+    OpenWithAssociatedProgram(MakerPages::kContact, &owner);
     EXPECT_EQ(prompts.messageTexts(),
               QStringList{"Unable to execute file:\n\nThere is no application associated with "
                           "the given filename extension."});
-}
-
-TEST_F(HelpTest, OtherCodesAreNotOutsideCommands) {
-    for (int code :
-         {int(FileNew), int(Huewright), int(HelpCSSHelp), 6004, int(MiscOpenInAssociated)})
-        EXPECT_FALSE(RunOutsideCommand(*window, code, {})) << code;
-    EXPECT_TRUE(shell.calls.isEmpty());
-    EXPECT_TRUE(docs()->documents().empty());
 }
 
 TEST_F(HelpTest, AboutShowsVersionAndOpensTheWebSite) {
@@ -85,7 +79,7 @@ TEST_F(HelpTest, AboutShowsVersionAndOpensTheWebSite) {
         QTest::mouseClick(ok, Qt::LeftButton);
         return dialog.result();
     });
-    RunOutsideCommand(*window, HelpAbout, {});
+    ShowAbout(&owner);
     setDialogRunner(previous);
     EXPECT_EQ(shown, 1);
     ASSERT_EQ(shell.calls.size(), 2);

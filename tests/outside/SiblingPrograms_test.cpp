@@ -1,10 +1,9 @@
-#include "MainWindowFixture.h"
-#include "OutsideTestSupport.h"
+#include "ScratchTest.h"
+#include "TestFiles.h"
 
-#include "app/CommandTable.h"
-#include "outside/OutsideCommands.h"
+#include "outside/SiblingPrograms.h"
 
-using namespace Command;
+#include <QWidget>
 
 namespace {
 
@@ -13,7 +12,7 @@ const QString kPagewrightMissing =
 const QString kZonecraftMissing =
     QStringLiteral("Can''t locate the Zonecraft. Please ensure it is installed.");
 
-class SiblingProgramsTest : public MainWindowTest {
+class SiblingProgramsTest : public ScratchTest {
 protected:
     void setInstallLocation(const QString& path) {
         registry.values[SiblingKeys::kPagewright + "|" + SiblingKeys::kPagewrightValue] = path;
@@ -22,6 +21,7 @@ protected:
         registry.values[SiblingKeys::kUninstall + "|" + SiblingKeys::kUninstallValue] = text;
     }
     FakeSystemRegistry registry;
+    QWidget owner;
 };
 
 } // namespace
@@ -55,7 +55,7 @@ TEST_F(SiblingProgramsTest, PagewrightIsFoundOnlyWhenItsFileExists) {
     setInstallLocation(program);
     EXPECT_EQ(FindPagewright(), program);
 
-    RunOutsideCommand(*window, ToolsLaunchPagewright, {});
+    LaunchPagewright(&owner);
     EXPECT_TRUE(prompts.records.isEmpty());
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_TRUE(shell.calls[0].program);
@@ -68,7 +68,7 @@ TEST_F(SiblingProgramsTest, ZonecraftIsFoundBesideTheUninstaller) {
     const QString program = makeProgram(folder + "/QuillmoorZonecraft.exe");
     setUninstallString(folder + "/unins000.exe " + folder);
     EXPECT_EQ(FindZonecraft(), program);
-    RunOutsideCommand(*window, ToolsLaunchZonecraft, {});
+    LaunchZonecraft(&owner);
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_EQ(shell.calls[0].target, program);
 }
@@ -77,8 +77,8 @@ TEST_F(SiblingProgramsTest, MissingProgramsAreReportedWithTheirMessages) {
     makeProgram(scratch.filePath("QuillmoorZonecraft.exe"));
     // No ".exe " in the command line: the folder cannot be told, whatever is on disk.
     setUninstallString(scratch.filePath("unins000.exe"));
-    EXPECT_TRUE(RunOutsideCommand(*window, ToolsLaunchZonecraft, {}));
-    EXPECT_TRUE(RunOutsideCommand(*window, ToolsLaunchPagewright, {}));
+    LaunchZonecraft(&owner);
+    LaunchPagewright(&owner);
     EXPECT_EQ(prompts.messageTexts(), QStringList({kZonecraftMissing, kPagewrightMissing}));
     EXPECT_EQ(prompts.records[0].message.icon, QMessageBox::Information);
     EXPECT_EQ(prompts.records[0].message.title, QStringLiteral("Quillmoor Ruleforge"));

@@ -1,6 +1,5 @@
-#include "MainWindowFixture.h"
+#include "DocumentAreaFixture.h"
 
-#include "app/CommandTable.h"
 #include "platform/AppPaths.h"
 #include "sidepanel/ShellList.h"
 #include "sidepanel/SidePanel.h"
@@ -11,13 +10,12 @@
 #include <QFileSystemModel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
-
-using namespace Command;
 
 namespace {
 
@@ -34,22 +32,24 @@ QStringList actionTexts(const QList<QAction*>& actions) {
 
 } // namespace
 
-class SidePanelTest : public MainWindowTest {
+class SidePanelTest : public DocumentAreaTest {
 protected:
+    void SetUp() override {
+        DocumentAreaTest::SetUp();
+        m_panel = std::make_unique<SidePanel>(
+            *documents, SidePanel::FileCommands{&openFile, &insertIntoDocument, &openInAssociated},
+            AppPaths::applicationFolder());
+        m_panel->resize(229, 700);
+        m_panel->show();
+        QCoreApplication::processEvents();
+    }
     void TearDown() override {
-        if (m_panel)
-            m_panel->pumFiles()->hide();
-        MainWindowTest::TearDown();
+        m_panel->pumFiles()->hide();
+        m_panel.reset();
+        DocumentAreaTest::TearDown();
     }
 
-    // The window's own panel once it has one, else one made for the test (owned by the window).
-    SidePanel& panel() {
-        if (!m_panel)
-            m_panel = window->findChild<SidePanel*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!m_panel)
-            m_panel = new SidePanel(*window);
-        return *m_panel;
-    }
+    SidePanel& panel() { return *m_panel; }
 
     // An installation folder in the scratch area, with its folders and files made from
     // `files` (a name ending in "/" is a folder). Ends in the separator.
@@ -77,7 +77,7 @@ protected:
         return list->visualRect(list->model()->index(row, 0, list->rootIndex())).center();
     }
     void showPage(int index) {
-        window->pcBrowser()->setCurrentIndex(index);
+        m_panel->setCurrentIndex(index);
         QCoreApplication::processEvents();
     }
     void click(ShellList* list, const QString& name, Qt::KeyboardModifiers keys = {}) {
@@ -98,15 +98,37 @@ protected:
     QPoint emptySpace(ShellList* list) {
         return QPoint(list->viewport()->width() / 2, list->viewport()->height() - 4);
     }
-    bool enabled(int code) const { return window->action(code)->isEnabled(); }
+    // Chooses `path` as a person does: its folder listed, a click on it, a right-click.
+    void choose(const QString& path) {
+        const QFileInfo file(path);
+        ShellList* list = m_panel->jslFiles();
+        m_panel->cboFileFilter()->setCurrentIndex(0);
+        list->setFolder(file.absolutePath());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return list->listedNames().contains(file.fileName()); }, 5000));
+        click(list, file.fileName());
+        rightClick(list, pointOf(list, file.fileName()));
+        m_panel->pumFiles()->hide();
+        ASSERT_EQ(m_panel->SelectedShellFile(), path);
+    }
 
-    SidePanel* m_panel = nullptr;
+    // The main window's file commands as the panel gets them.
+    QAction openFile{QStringLiteral("&Open File")};
+    QAction insertIntoDocument{QStringLiteral("&Insert Into Current Document")};
+    QAction openInAssociated{QStringLiteral("Open In &Associated Program")};
+    std::unique_ptr<SidePanel> m_panel;
 };
 
 TEST_F(SidePanelTest, StartsOnTheFilesPageWithStyleSheetsOfTheLibraries) {
     SidePanel& p = panel();
-    const QString app = window->ApplicationFolderPath();
-    EXPECT_EQ(window->pcBrowser()->currentIndex(), 0);
+    const QString app = AppPaths::applicationFolder();
+    EXPECT_EQ(p.objectName(), QStringLiteral("pcBrowser"));
+    QStringList pages;
+    for (int i = 0; i < p.count(); ++i)
+        pages << p.widget(i)->objectName() + ":" + p.tabText(i);
+    EXPECT_EQ(pages, QStringList({"tsFiles:Files", "tsCSS:CSS", "tsDHTML:DHTML"}));
+    EXPECT_EQ(p.tabPosition(), QTabWidget::West);
+    EXPECT_EQ(p.currentIndex(), 0);
     QStringList entries;
     for (int i = 0; i < p.cboFileFilter()->count(); ++i)
         entries << p.cboFileFilter()->itemText(i);
@@ -126,8 +148,8 @@ TEST_F(SidePanelTest, StartsOnTheFilesPageWithStyleSheetsOfTheLibraries) {
     EXPECT_EQ(p.jslDHTMLFiles()->filter(), QStringLiteral("*.*"));
     EXPECT_FALSE(p.miDHTMLTabUpFolder()->isEnabled());
 
-    auto* filesBar = window->findChild<QToolBar*>("FilesTab");
-    auto* dhtmlBar = window->findChild<QToolBar*>("DHTMLTab");
+    auto* filesBar = p.findChild<QToolBar*>("FilesTab");
+    auto* dhtmlBar = p.findChild<QToolBar*>("DHTMLTab");
     ASSERT_TRUE(filesBar && dhtmlBar);
     EXPECT_EQ(actionTexts(filesBar->actions()),
               QStringList({"Desktop", "Up One Folder", "Refresh"}));
@@ -166,7 +188,7 @@ TEST_F(SidePanelTest, FileTypeListChoosesWhatTheFilesListShows) {
 TEST_F(SidePanelTest, MissingLibrariesStartInTheApplicationFolder) {
     SidePanel& p = panel();
     const QString app = installation({"x.css"});
-    p.SetUpFolders(app);
+    p.setUpFolders(app);
     EXPECT_EQ(p.jslCSSFiles()->folder(), app);
     EXPECT_EQ(p.jslDHTMLFiles()->folder(), app);
     expectListing(p.jslCSSFiles(), {"x.css"});
@@ -182,7 +204,7 @@ TEST_F(SidePanelTest, ClickPreviewsTextFilesAndLeavesThePreviewForOthers) {
     scratchFile("app/css/three.css", "h1 { }\r\np { }\nem { }\r\n");
     scratchFile("app/dhtml/clock.html", "<p>tick</p>\n");
     scratchFile("app/dhtml/pic.gif", "GIF89a");
-    p.SetUpFolders(app);
+    p.setUpFolders(app);
 
     showPage(1);
     expectListing(p.jslCSSFiles(), {"three.css"});
@@ -204,7 +226,7 @@ TEST_F(SidePanelTest, ClickPreviewsTextFilesAndLeavesThePreviewForOthers) {
 TEST_F(SidePanelTest, DhtmlUpOneFolderNeverLeavesTheSnippetFolder) {
     SidePanel& p = panel();
     const QString app = installation({"dhtml/sub/", "dhtml/sub/menu.html"});
-    p.SetUpFolders(app);
+    p.setUpFolders(app);
     showPage(2);
     ShellList* list = p.jslDHTMLFiles();
     EXPECT_FALSE(p.miDHTMLTabUpFolder()->isEnabled());
@@ -227,10 +249,11 @@ TEST_F(SidePanelTest, DoubleClickOrEnterOpensTheFileAsADocument) {
     p.jslFiles()->setFolder(folder);
     p.cboFileFilter()->setCurrentIndex(0);
     expectListing(p.jslFiles(), {"page.html", "site.css"});
+    QSignalSpy opened(&p, &SidePanel::documentOpened);
     doubleClick(p.jslFiles(), "site.css");
     ASSERT_EQ(docs()->documents().size(), 1u);
     EXPECT_EQ(docs()->ActiveDocument()->fileName(), folder + "site.css");
-    EXPECT_TRUE(enabled(FileSave));
+    EXPECT_EQ(opened.count(), 1); // the main window's menus follow
 
     click(p.jslFiles(), "page.html");
     QTest::keyClick(p.jslFiles(), Qt::Key_Return);
@@ -247,56 +270,60 @@ TEST_F(SidePanelTest, RightClickNeedsASelectionAndNamesTheFirstSelectedFile) {
     expectListing(list, {"a.css", "b.css", "c.css"});
 
     // No selection: no menu, and the chosen file stays as it was.
-    window->SelectedShellFile = "unchanged";
+    choose(folder + "b.css");
+    list->clearSelection();
     rightClick(list, emptySpace(list));
     EXPECT_FALSE(p.pumFiles()->isVisible());
-    EXPECT_EQ(window->SelectedShellFile, QStringLiteral("unchanged"));
+    EXPECT_EQ(p.SelectedShellFile(), folder + "b.css");
 
     click(list, "c.css");
     click(list, "a.css", Qt::ControlModifier);
     rightClick(list, pointOf(list, "c.css"));
     EXPECT_TRUE(p.pumFiles()->isVisible());
-    EXPECT_EQ(window->SelectedShellFile, folder + "a.css");
-    EXPECT_TRUE(enabled(MiscOpenFile));
-    EXPECT_FALSE(enabled(MiscInsertIntoDocument));
-    EXPECT_TRUE(enabled(MiscOpenInAssociated));
+    EXPECT_EQ(p.SelectedShellFile(), folder + "a.css");
+    EXPECT_TRUE(openFile.isEnabled());
+    EXPECT_FALSE(insertIntoDocument.isEnabled());
+    EXPECT_TRUE(openInAssociated.isEnabled());
     p.pumFiles()->hide();
 
     newStyleSheet();
     rightClick(list, pointOf(list, "a.css"));
-    EXPECT_TRUE(enabled(MiscInsertIntoDocument));
+    EXPECT_TRUE(insertIntoDocument.isEnabled());
     p.pumFiles()->hide();
 
     // Empty space with a selection: the menu shows with nothing to choose.
     rightClick(list, emptySpace(list));
     EXPECT_TRUE(p.pumFiles()->isVisible());
-    EXPECT_EQ(window->SelectedShellFile, QString());
-    for (int code : {MiscOpenFile, MiscInsertIntoDocument, MiscOpenInAssociated})
-        EXPECT_FALSE(enabled(code)) << code;
+    EXPECT_EQ(p.SelectedShellFile(), QString());
+    for (const QAction* command : {&openFile, &insertIntoDocument, &openInAssociated})
+        EXPECT_FALSE(command->isEnabled()) << command->text().toStdString();
 }
 
 TEST_F(SidePanelTest, CommandsActOnTheSelectedShellFile) {
     SidePanel& p = panel();
-    const QString path = scratchFile("lib.css", "p { }\n");
-    window->SelectedShellFile = path;
-    EXPECT_FALSE(p.runCommand(TagsNewClass));
-    EXPECT_TRUE(p.runCommand(MiscInsertIntoDocument)); // no document: nothing at all
+    const QString path = AppPaths::withTrailingSeparator(scratch.path()) + "lib.css";
+    scratchFile("lib.css", "p { }\n");
+    choose(path);
+    p.insertSelectedFile(); // no document: nothing at all
     EXPECT_TRUE(prompts.records.isEmpty());
 
-    EXPECT_TRUE(p.runCommand(MiscOpenFile));
+    p.openSelectedFile();
     ASSERT_EQ(docs()->documents().size(), 1u);
     EXPECT_EQ(docs()->ActiveDocument()->fileName(), path);
 
     shell.result = ShellLauncher::NoAssociation;
-    EXPECT_TRUE(p.runCommand(MiscOpenInAssociated));
+    p.openSelectedInAssociatedProgram();
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_EQ(shell.calls[0].target, path);
     EXPECT_FALSE(shell.calls[0].program);
     EXPECT_TRUE(prompts.records.isEmpty()); // a failure shows nothing
 
-    window->SelectedShellFile.clear();
-    for (int code : {MiscOpenFile, MiscOpenInAssociated})
-        p.runCommand(code);
+    // A right-click on empty space chooses nothing.
+    rightClick(p.jslFiles(), emptySpace(p.jslFiles()));
+    p.pumFiles()->hide();
+    ASSERT_EQ(p.SelectedShellFile(), QString());
+    p.openSelectedFile();
+    p.openSelectedInAssociatedProgram();
     EXPECT_EQ(docs()->documents().size(), 1u);
     EXPECT_EQ(shell.calls.size(), 1);
 }
@@ -310,11 +337,12 @@ TEST_F(SidePanelTest, InsertPutsEveryLineWithCrLfAtTheCaret) {
     EXPECT_EQ(editor()->text(), QStringLiteral("abone\r\ntwo\r\nthree\r\ncd"));
     EXPECT_TRUE(prompts.records.isEmpty());
 
+    scratchFile("tail.txt", "x\r");
+    choose(AppPaths::withTrailingSeparator(scratch.path()) + "tail.txt");
     editor()->setDocumentText("abcd");
     editor()->setSelectionStart(1);
     editor()->setSelectionLength(2);
-    window->SelectedShellFile = scratchFile("tail.txt", "x\r");
-    p.runCommand(MiscInsertIntoDocument);
+    p.insertSelectedFile();
     EXPECT_EQ(editor()->text(), QStringLiteral("ax\r\nd"));
 }
 

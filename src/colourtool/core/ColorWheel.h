@@ -44,11 +44,11 @@ public:
     TColor WheelColorAt(int x, int y) const;
     QString WheelColorsText() const;
 
-    const WheelSegments& Segments() const { return m_segments; }
+    const WheelSegments& segments() const { return m_segments; }
     // The picture to show, with its anti-aliased outlines.
     const QImage& Picture() const { return m_picture; }
     // The fill alone, as the hit test reads it.
-    const QImage& FilledPicture() const { return m_filled; }
+    const QImage& filledPicture() const { return m_filled; }
 
 private:
     WheelSegments m_segments;

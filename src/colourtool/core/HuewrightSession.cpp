@@ -55,59 +55,59 @@ void HuewrightSession::SetBaseColor(TColor color) {
     emit baseColorChanged(v);
 }
 
-void HuewrightSession::SetBaseColorWithHistory(TColor color) {
+void HuewrightSession::setBaseColorWithHistory(TColor color) {
     if (color == clNone)
         return;
     SetBaseColor(color);
     AddToHistory(m_base);
 }
 
-bool HuewrightSession::CanLighten() const {
+bool HuewrightSession::canLighten() const {
     return ::CanLighten(m_base);
 }
-bool HuewrightSession::CanDarken() const {
+bool HuewrightSession::canDarken() const {
     return ::CanDarken(m_base);
 }
-bool HuewrightSession::CanSaturate() const {
+bool HuewrightSession::canSaturate() const {
     return ::CanSaturate(m_base);
 }
-bool HuewrightSession::CanDesaturate() const {
+bool HuewrightSession::canDesaturate() const {
     return ::CanDesaturate(m_base);
 }
-bool HuewrightSession::CanMakeWebSafe() const {
+bool HuewrightSession::canMakeWebSafe() const {
     return !IsWebSafeColor(m_base);
 }
 
-void HuewrightSession::Lighten() {
+void HuewrightSession::lighten() {
     BusyScope busy(*this);
     SetBaseColor(StepLuminance(m_base, +1, m_settings.WebSafeSnapTo));
 }
 
-void HuewrightSession::Darken() {
+void HuewrightSession::darken() {
     BusyScope busy(*this);
     SetBaseColor(StepLuminance(m_base, -1, m_settings.WebSafeSnapTo));
 }
 
-void HuewrightSession::Saturate() {
+void HuewrightSession::saturate() {
     BusyScope busy(*this);
     SetBaseColor(StepSaturation(m_base, +1, m_settings.WebSafeSnapTo));
 }
 
-void HuewrightSession::Desaturate() {
+void HuewrightSession::desaturate() {
     BusyScope busy(*this);
     SetBaseColor(StepSaturation(m_base, -1, m_settings.WebSafeSnapTo));
 }
 
-void HuewrightSession::MakeWebSafe() {
+void HuewrightSession::makeWebSafe() {
     SetBaseColor(::SnapToWebSafe(m_base));
 }
 
-void HuewrightSession::RandomColor() {
+void HuewrightSession::randomColor() {
     // The last cell (white) is never chosen.
     SetBaseColor(PaletteCellColor(m_random(kPaletteCellCount - 1)));
 }
 
-void HuewrightSession::SetRandomSource(std::function<int(int)> source) {
+void HuewrightSession::setRandomSource(std::function<int(int)> source) {
     m_random = std::move(source);
 }
 
@@ -115,7 +115,7 @@ bool HuewrightSession::SnapToWebSafe() const {
     return m_settings.WebSafeSnapTo;
 }
 
-void HuewrightSession::ToggleSnap() {
+void HuewrightSession::toggleSnap() {
     m_settings.WebSafeSnapTo = !m_settings.WebSafeSnapTo;
     emit snapChanged(m_settings.WebSafeSnapTo);
 }
@@ -133,37 +133,37 @@ void HuewrightSession::AddToHistory(TColor color, const QString& text) {
     emit historyPositionChanged(m_historyPosition);
 }
 
-bool HuewrightSession::CanUndo() const {
+bool HuewrightSession::canUndo() const {
     return !m_history.isEmpty() && m_historyPosition > 0;
 }
 
-bool HuewrightSession::CanRedo() const {
+bool HuewrightSession::canRedo() const {
     return m_historyPosition >= 0 && m_historyPosition < m_history.size() - 1;
 }
 
-void HuewrightSession::Undo() {
-    if (!CanUndo())
+void HuewrightSession::undo() {
+    if (!canUndo())
         return;
     --m_historyPosition;
     emit historyPositionChanged(m_historyPosition);
     SetBaseColor(ReadHtmlColor(m_history.at(m_historyPosition)));
 }
 
-void HuewrightSession::Redo() {
-    if (!CanRedo())
+void HuewrightSession::redo() {
+    if (!canRedo())
         return;
     ++m_historyPosition;
     emit historyPositionChanged(m_historyPosition);
     SetBaseColor(ReadHtmlColor(m_history.at(m_historyPosition)));
 }
 
-void HuewrightSession::SelectHistory(int index) {
+void HuewrightSession::selectHistory(int index) {
     if (index < 0 || index >= m_history.size())
         return;
     SetBaseColor(ReadHtmlColor(m_history.at(index)));
 }
 
-void HuewrightSession::ClearHistory() {
+void HuewrightSession::clearHistory() {
     {
         BusyScope busy(*this);
         m_history.clear();
@@ -174,30 +174,30 @@ void HuewrightSession::ClearHistory() {
 
 // --- The wheel ------------------------------------------------------------------------------
 
-WheelSegments HuewrightSession::Wheel() const {
+WheelSegments HuewrightSession::wheel() const {
     return ::ComputeWheel(m_base);
 }
 
 QString HuewrightSession::WheelColorsText() const {
-    return ::WheelColorsText(Wheel());
+    return ::WheelColorsText(wheel());
 }
 
-void HuewrightSession::SetMixerColorsProvider(std::function<QVector<TColor>()> provider) {
+void HuewrightSession::setMixerColorsProvider(std::function<QVector<TColor>()> provider) {
     m_mixerColors = std::move(provider);
 }
 
-QVector<TColor> HuewrightSession::MixerColors() const {
+QVector<TColor> HuewrightSession::mixerColors() const {
     return m_mixerColors ? m_mixerColors() : QVector<TColor>();
 }
 
 // --- Drags and the drag hint ------------------------------------------------------------------
 
-void HuewrightSession::BeginDrag(const ColorDrag& drag) {
+void HuewrightSession::beginDrag(const ColorDrag& drag) {
     m_drag = drag;
     m_drag.session = m_id;
 }
 
-void HuewrightSession::EndDrag() {
+void HuewrightSession::endDrag() {
     m_drag = ColorDrag();
 }
 
@@ -208,36 +208,36 @@ void HuewrightSession::setDragHint(bool shown) {
     emit dragHintChanged(shown);
 }
 
-void HuewrightSession::ShowDragHintIfWanted() {
+void HuewrightSession::showDragHintIfWanted() {
     if (m_settings.ShowDragNotice)
         setDragHint(true);
 }
 
-void HuewrightSession::CountSchemeDrop() {
+void HuewrightSession::countSchemeDrop() {
     ++m_dragHintCounter;
     if (m_dragHintCounter > 1)
         setDragHint(false);
 }
 
-void HuewrightSession::DismissDragHint() {
+void HuewrightSession::dismissDragHint() {
     m_dragHintCounter = 2;
     setDragHint(false);
 }
 
 // --- Settings and closing ----------------------------------------------------------------------
 
-void HuewrightSession::NotifySettingsChanged() {
+void HuewrightSession::notifySettingsChanged() {
     if (!m_settings.ShowDragNotice)
         setDragHint(false);
     emit snapChanged(m_settings.WebSafeSnapTo);
     emit settingsChanged();
 }
 
-void HuewrightSession::StoreLastState() {
+void HuewrightSession::storeLastState() {
     m_settings.LastSchemeFile = m_scheme.FileName();
     m_settings.LastSelectedBaseColor = m_base;
 }
 
-void HuewrightSession::NotifyClosing() {
+void HuewrightSession::notifyClosing() {
     emit closing();
 }

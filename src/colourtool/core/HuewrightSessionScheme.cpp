@@ -21,22 +21,22 @@ void HuewrightSession::AddToScheme(TColor color) {
     if (color == clNone)
         return;
     const TColor c = ToolColor(color);
-    InsertEntry(EntryCount(), {ColorToHashHex(c), c});
+    insertEntry(entryCount(), {ColorToHashHex(c), c});
     AddToHistory(c);
 }
 
-void HuewrightSession::InsertEntry(int row, const SchemeEntry& entry) {
-    const int at = row < 0 || row > EntryCount() ? EntryCount() : row;
+void HuewrightSession::insertEntry(int row, const SchemeEntry& entry) {
+    const int at = row < 0 || row > entryCount() ? entryCount() : row;
     emit entriesAboutToBeInserted(at, at);
     m_entries.insert(at, {entry.name, ToolColor(entry.color)});
     emit entriesInserted();
     markModified();
 }
 
-void HuewrightSession::MoveEntry(int from, int before) {
-    if (from < 0 || from >= EntryCount())
+void HuewrightSession::moveEntry(int from, int before) {
+    if (from < 0 || from >= entryCount())
         return;
-    const int target = before < 0 || before > EntryCount() ? EntryCount() : before;
+    const int target = before < 0 || before > entryCount() ? entryCount() : before;
     // Dropping an entry before itself or before its follower leaves the order as it was.
     if (target == from || target == from + 1)
         return;
@@ -47,10 +47,10 @@ void HuewrightSession::MoveEntry(int from, int before) {
     markModified();
 }
 
-void HuewrightSession::RemoveEntries(const QList<int>& rows) {
+void HuewrightSession::removeEntries(const QList<int>& rows) {
     QList<int> sorted;
     for (int row : rows)
-        if (row >= 0 && row < EntryCount() && !sorted.contains(row))
+        if (row >= 0 && row < entryCount() && !sorted.contains(row))
             sorted.append(row);
     if (sorted.isEmpty())
         return;
@@ -62,26 +62,26 @@ void HuewrightSession::RemoveEntries(const QList<int>& rows) {
     markModified();
 }
 
-void HuewrightSession::RenameEntry(int row, const QString& name) {
-    if (row < 0 || row >= EntryCount())
+void HuewrightSession::renameEntry(int row, const QString& name) {
+    if (row < 0 || row >= entryCount())
         return;
     m_entries[row].name = name;
     emit entryChanged(row);
     markModified();
 }
 
-void HuewrightSession::SetEntryColor(int row, TColor color) {
-    if (row < 0 || row >= EntryCount() || color == clNone)
+void HuewrightSession::setEntryColor(int row, TColor color) {
+    if (row < 0 || row >= entryCount() || color == clNone)
         return;
     m_entries[row].color = ToolColor(color);
     emit entryChanged(row);
     markModified();
 }
 
-bool HuewrightSession::MakeEntriesWebSafe(const QList<int>& rows) {
+bool HuewrightSession::makeEntriesWebSafe(const QList<int>& rows) {
     bool changed = false;
     for (int row : rows) {
-        if (row < 0 || row >= EntryCount())
+        if (row < 0 || row >= entryCount())
             continue;
         SchemeEntry& entry = m_entries[row];
         const TColor snapped = ::SnapToWebSafe(entry.color);
@@ -99,44 +99,44 @@ bool HuewrightSession::MakeEntriesWebSafe(const QList<int>& rows) {
     return changed;
 }
 
-void HuewrightSession::DropOnScheme(const ColorDrag& drag, int row) {
+void HuewrightSession::dropOnScheme(const ColorDrag& drag, int row) {
     if (drag.color == clNone)
         return;
     const bool ownEntry = drag.source == ColorDragSource::SchemeList && drag.session == m_id &&
-                          drag.index >= 0 && drag.index < EntryCount();
+                          drag.index >= 0 && drag.index < entryCount();
     if (ownEntry)
-        MoveEntry(drag.index, row < 0 ? EntryCount() : row);
-    else if (row >= 0 && row < EntryCount())
-        InsertEntry(row, {ColorToHashHex(ToolColor(drag.color)), drag.color});
+        moveEntry(drag.index, row < 0 ? entryCount() : row);
+    else if (row >= 0 && row < entryCount())
+        insertEntry(row, {ColorToHashHex(ToolColor(drag.color)), drag.color});
     else
         AddToScheme(drag.color);
-    CountSchemeDrop();
+    countSchemeDrop();
 }
 
-QString HuewrightSession::AllHexColorsText() const {
+QString HuewrightSession::allHexColorsText() const {
     QString text;
     for (const SchemeEntry& entry : m_entries)
         text += ColorToHashHex(entry.color) + QStringLiteral("\r\n");
     return text;
 }
 
-void HuewrightSession::BeginBatch() {
+void HuewrightSession::beginBatch() {
     m_inBatch = true;
 }
 
-void HuewrightSession::AppendEntry(const QString& name, TColor color) {
+void HuewrightSession::appendEntry(const QString& name, TColor color) {
     if (color == clNone)
         return;
     m_batch.append({name, ToolColor(color)});
     if (!m_inBatch)
-        EndBatch();
+        endBatch();
 }
 
-void HuewrightSession::EndBatch() {
+void HuewrightSession::endBatch() {
     m_inBatch = false;
     if (m_batch.isEmpty())
         return;
-    emit entriesAboutToBeInserted(EntryCount(), EntryCount() + int(m_batch.size()) - 1);
+    emit entriesAboutToBeInserted(entryCount(), entryCount() + int(m_batch.size()) - 1);
     m_entries += m_batch;
     m_batch.clear();
     emit entriesInserted();
@@ -155,28 +155,28 @@ void HuewrightSession::SetModified(bool modified) {
     emit schemeStateChanged();
 }
 
-QString HuewrightSession::Caption() const {
+QString HuewrightSession::caption() const {
     const QString file = m_scheme.Untitled() ? QStringLiteral("[Untitled]")
                                              : QDir::toNativeSeparators(m_scheme.FileName());
     return HuewrightProduct::kCaption + QStringLiteral(" - ") + file;
 }
 
-QString HuewrightSession::ModifiedPaneText() const {
+QString HuewrightSession::modifiedPaneText() const {
     if (m_scheme.Modified())
         return QStringLiteral("Not Saved");
     return m_scheme.Untitled() ? QStringLiteral("Untitled New") : QStringLiteral("Saved");
 }
 
-void HuewrightSession::NewScheme() {
+void HuewrightSession::newScheme() {
     replaceEntries({});
     m_scheme.ResetScheme();
     emit schemeStateChanged();
     m_dragHintCounter = 0;
-    ShowDragHintIfWanted();
+    showDragHintIfWanted();
     emit schemeReplaced();
 }
 
-HuewrightSession::OpenResult HuewrightSession::OpenScheme(const QString& path) {
+HuewrightSession::OpenResult HuewrightSession::openScheme(const QString& path) {
     if (!QFileInfo(path).isFile())
         return OpenResult::NotFound;
     TColorScheme read;
@@ -195,16 +195,16 @@ HuewrightSession::OpenResult HuewrightSession::OpenScheme(const QString& path) {
     m_recent.AddRecent(path);
     emit schemeStateChanged();
     m_dragHintCounter = 1;
-    ShowDragHintIfWanted();
+    showDragHintIfWanted();
     if (!m_entries.isEmpty()) {
         SetBaseColor(m_entries.first().color);
-        ClearHistory();
+        clearHistory();
     }
     emit schemeReplaced();
     return OpenResult::Opened;
 }
 
-void HuewrightSession::SaveScheme() {
+void HuewrightSession::saveScheme() {
     m_scheme.ColorNames().clear();
     m_scheme.ColorValues().clear();
     for (const SchemeEntry& entry : m_entries) {
@@ -216,12 +216,12 @@ void HuewrightSession::SaveScheme() {
     emit schemeStateChanged();
 }
 
-void HuewrightSession::SaveSchemeAs(const QString& path) {
+void HuewrightSession::saveSchemeAs(const QString& path) {
     const QString previousName = m_scheme.FileName();
     const bool previousUntitled = m_scheme.Untitled();
     m_scheme.SetFileName(path);
     try {
-        SaveScheme();
+        saveScheme();
     } catch (const HuewrightError&) {
         m_scheme.SetFileName(previousName);
         m_scheme.SetUntitled(previousUntitled);

@@ -2,23 +2,16 @@
 
 #include "platform/AppPaths.h"
 #include "platform/CheckedSaveFile.h"
+#include "text/TextFileFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace {
 
 bool namesFolder(const QString& entry) {
     return entry.endsWith(u'/') || entry.endsWith(QDir::separator());
-}
-
-// Lists written by older versions are single-byte text; ours are UTF-8.
-QString decodeList(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 } // namespace
@@ -38,9 +31,9 @@ QString HuewrightRecentListPath() {
 TMRUList::~TMRUList() {
     if (m_storageFile.isEmpty())
         return;
-    if (RemoveMissingFiles)
+    if (m_removeMissingFiles)
         RemoveMissing();
-    SaveRecentList();
+    saveRecentList();
 }
 
 void TMRUList::LoadRecentList(const QString& path) {
@@ -49,14 +42,15 @@ void TMRUList::LoadRecentList(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return;
     m_items.clear();
-    const QStringList lines = decodeList(file.readAll()).split(u'\n');
+    // Lists written by older versions are single-byte text; ours are UTF-8.
+    const QStringList lines = DecodeTextFile(file.readAll()).split(u'\n');
     for (QString line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (!line.isEmpty() && m_items.size() < kMaxEntries)
             m_items.append(line);
     }
-    if (RemoveMissingFiles)
+    if (m_removeMissingFiles)
         RemoveMissing();
 }
 
@@ -86,7 +80,7 @@ void TMRUList::RemoveMissing() {
     }
 }
 
-bool TMRUList::SaveRecentList() const {
+bool TMRUList::saveRecentList() const {
     QByteArray bytes;
     for (const QString& entry : m_items)
         bytes += entry.toUtf8() + "\r\n";

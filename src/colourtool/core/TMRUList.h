@@ -16,7 +16,9 @@ public:
     TMRUList(const TMRUList&) = delete;
     TMRUList& operator=(const TMRUList&) = delete;
 
-    bool RemoveMissingFiles = true;
+    // Whether entries naming missing files are dropped on reading and on destruction.
+    bool RemoveMissingFiles() const { return m_removeMissingFiles; }
+    void SetRemoveMissingFiles(bool remove) { m_removeMissingFiles = remove; }
 
     // Names `path` as the storage file and reads it when it exists (read errors ignored).
     void LoadRecentList(const QString& path);
@@ -26,16 +28,17 @@ public:
     // Removes entries naming files, or folders (ending in a separator), that do not exist.
     void RemoveMissing();
     // Writes the entries to the storage file now; false when that fails.
-    bool SaveRecentList() const;
+    bool saveRecentList() const;
 
-    int Count() const { return int(m_items.size()); }
-    QString Item(int index) const { return m_items.value(index); }
-    const QStringList& Items() const { return m_items; }
-    const QString& StorageFile() const { return m_storageFile; }
+    int count() const { return int(m_items.size()); }
+    QString item(int index) const { return m_items.value(index); }
+    const QStringList& items() const { return m_items; }
+    const QString& storageFile() const { return m_storageFile; }
 
 private:
     QString m_storageFile;
     QStringList m_items;
+    bool m_removeMissingFiles = true;
 };
 
 // Path comparison as the platform's file system does it: ignoring letter case on Windows,

@@ -181,7 +181,7 @@ TQuilloHuewrightSettings::TQuilloHuewrightSettings()
     : LastOpenSaveFolder(SchemesFolder()),
       LastSchemeFile(SchemesFolder() + QStringLiteral("Quillo.hws")) {}
 
-QString TQuilloHuewrightSettings::OpenSaveFolder() const {
+QString TQuilloHuewrightSettings::openSaveFolder() const {
     switch (SaveOpenFolderPref) {
     case TSaveOpenFolderPref::sofpLast:
         return LastOpenSaveFolder;

@@ -42,7 +42,7 @@ struct TQuilloHuewrightSettings {
     bool WebsafeHSV = false;
 
     // The initial folder of the open and save dialogs, by SaveOpenFolderPref.
-    QString OpenSaveFolder() const;
+    QString openSaveFolder() const;
 };
 
 // The application folder + "Schemes" + the separator.

@@ -13,7 +13,7 @@
 namespace {
 
 QString sectionOf(const PlacementWindow& window) {
-    return window.PlacementName() + QStringLiteral("Position");
+    return window.placementName() + QStringLiteral("Position");
 }
 
 // Edges are worked out in 64 bits: a stored rectangle may span the whole integer range.
@@ -31,7 +31,7 @@ int saturated(qint64 value) {
 
 } // namespace
 
-bool ScreenWorkAreas::WorkAreaAt(const QPoint& point, QRect* area) const {
+bool ScreenWorkAreas::workAreaAt(const QPoint& point, QRect* area) const {
     const auto screens = QGuiApplication::screens();
     for (const QScreen* screen : screens) {
         if (screen->geometry().contains(point)) {
@@ -42,7 +42,7 @@ bool ScreenWorkAreas::WorkAreaAt(const QPoint& point, QRect* area) const {
     return false;
 }
 
-QRect ScreenWorkAreas::FallbackWorkArea() const {
+QRect ScreenWorkAreas::fallbackWorkArea() const {
     const QScreen* screen = m_mainWindow ? m_mainWindow->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -71,9 +71,9 @@ PlacementRect FitIntoWorkArea(PlacementRect rect, const QRect& workArea) {
 QRect PlacementWorkArea(const PlacementWindow& window, const QPoint& storedTopLeft,
                         const WorkAreas& areas) {
     QRect area;
-    if (window.IsApplicationMainWindow() && areas.WorkAreaAt(storedTopLeft, &area))
+    if (window.isApplicationMainWindow() && areas.workAreaAt(storedTopLeft, &area))
         return area;
-    return areas.FallbackWorkArea();
+    return areas.fallbackWorkArea();
 }
 
 QString PlacementFilePath() {
@@ -94,20 +94,20 @@ bool RestorePlacement(PlacementWindow& window, bool skipState, bool positionOnly
 
     const QRect area = PlacementWorkArea(window, QPoint(stored.left, stored.top), areas);
     const PlacementRect fitted = FitIntoWorkArea(stored, area);
-    window.MoveWindow(fitted.left, fitted.top);
+    window.moveWindow(fitted.left, fitted.top);
     if (!positionOnly) {
         // A rectangle larger than the work area starts on its edges; it is also cut to
         // the work area's size, or a stored giant would take seconds to paint.
-        const QRect current = window.WindowRect();
+        const QRect current = window.windowRect();
         const int width = int(std::min<qint64>(qint64(fitted.right) - fitted.left, area.width()));
         const int height = int(std::min<qint64>(qint64(fitted.bottom) - fitted.top, area.height()));
-        window.ResizeWindow(width > 10 ? width : current.width(),
+        window.resizeWindow(width > 10 ? width : current.width(),
                             height > 10 ? height : current.height());
     }
     if (!skipState) {
         const int state = ini.readInteger(section, QStringLiteral("State"), 0);
         if (state >= 0 && state <= 2)
-            window.SetPlacementState(static_cast<TPlacementState>(state));
+            window.setPlacementState(static_cast<TPlacementState>(state));
     }
     return true;
 }
@@ -116,9 +116,9 @@ void SavePlacement(PlacementWindow& window, const QString& iniPath) {
     IniFile ini(iniPath);
     const QString section = sectionOf(window);
     // A placement that cannot be stored is not worth a message: results go unchecked.
-    ini.writeInteger(section, QStringLiteral("State"), static_cast<int>(window.PlacementState()));
-    window.SetPlacementState(TPlacementState::Normal);
-    const QRect rect = window.WindowRect();
+    ini.writeInteger(section, QStringLiteral("State"), static_cast<int>(window.placementState()));
+    window.setPlacementState(TPlacementState::Normal);
+    const QRect rect = window.windowRect();
     ini.writeInteger(section, QStringLiteral("Top"), rect.y());
     ini.writeInteger(section, QStringLiteral("Left"), rect.x());
     ini.writeInteger(section, QStringLiteral("Right"), rect.x() + rect.width());
@@ -127,8 +127,25 @@ void SavePlacement(PlacementWindow& window, const QString& iniPath) {
 }
 
 void CentreOnWorkArea(PlacementWindow& window, const WorkAreas& areas) {
-    const QRect area = areas.FallbackWorkArea();
-    const QRect rect = window.WindowRect();
-    window.MoveWindow(area.x() + (area.width() - rect.width()) / 2,
+    const QRect area = areas.fallbackWorkArea();
+    const QRect rect = window.windowRect();
+    window.moveWindow(area.x() + (area.width() - rect.width()) / 2,
                       area.y() + (area.height() - rect.height()) / 2);
+}
+
+bool PlaceBesideMainWindow(const QRect& mainFrame, const QSize& ownSize, const QRect& workArea,
+                           QPoint* topLeft) {
+    // Edges as the placement store counts them: right = left + width.
+    const int workRight = workArea.left() + workArea.width();
+    const int right = mainFrame.left() + mainFrame.width();
+    if (right + ownSize.width() < workRight) {
+        *topLeft = QPoint(right, mainFrame.top());
+        return true;
+    }
+    const int left = mainFrame.left() - ownSize.width();
+    if (left > workArea.left()) {
+        *topLeft = QPoint(left, mainFrame.top());
+        return true;
+    }
+    return false;
 }

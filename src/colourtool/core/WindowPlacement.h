@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QWindow;
@@ -16,14 +17,14 @@ class PlacementWindow {
 public:
     virtual ~PlacementWindow() = default;
     // The component name, e.g. "frmQuilloHuewrightMain".
-    virtual QString PlacementName() const = 0;
-    virtual bool IsApplicationMainWindow() const = 0;
+    virtual QString placementName() const = 0;
+    virtual bool isApplicationMainWindow() const = 0;
     // Left, top, width and height of the window in screen pixels.
-    virtual QRect WindowRect() const = 0;
-    virtual void MoveWindow(int left, int top) = 0;
-    virtual void ResizeWindow(int width, int height) = 0;
-    virtual TPlacementState PlacementState() const = 0;
-    virtual void SetPlacementState(TPlacementState state) = 0;
+    virtual QRect windowRect() const = 0;
+    virtual void moveWindow(int left, int top) = 0;
+    virtual void resizeWindow(int width, int height) = 0;
+    virtual TPlacementState placementState() const = 0;
+    virtual void setPlacementState(TPlacementState state) = 0;
 };
 
 // The work areas of the monitors (their area without task bars).
@@ -31,17 +32,17 @@ class WorkAreas {
 public:
     virtual ~WorkAreas() = default;
     // The work area of the monitor that contains `point`; false when none does.
-    virtual bool WorkAreaAt(const QPoint& point, QRect* area) const = 0;
+    virtual bool workAreaAt(const QPoint& point, QRect* area) const = 0;
     // The work area of the main window's monitor, or the primary monitor's without one.
-    virtual QRect FallbackWorkArea() const = 0;
+    virtual QRect fallbackWorkArea() const = 0;
 };
 
 // The work areas of the real screens; `mainWindow` may be null.
 class ScreenWorkAreas : public WorkAreas {
 public:
     explicit ScreenWorkAreas(const QWindow* mainWindow = nullptr) : m_mainWindow(mainWindow) {}
-    bool WorkAreaAt(const QPoint& point, QRect* area) const override;
-    QRect FallbackWorkArea() const override;
+    bool workAreaAt(const QPoint& point, QRect* area) const override;
+    QRect fallbackWorkArea() const override;
 
 private:
     const QWindow* m_mainWindow;
@@ -81,3 +82,11 @@ void SavePlacement(PlacementWindow& window, const QString& iniPath = PlacementFi
 
 // Centres the window on the fallback work area (truncating division).
 void CentreOnWorkArea(PlacementWindow& window, const WorkAreas& areas);
+
+// Where a secondary window of the tool opens when no placement is stored for it: to the
+// right of the main window at the same top when it then ends left of the work area's right
+// edge, else to its left when it then starts right of the work area's left edge. False when
+// neither fits; the caller centres the window on the work area then.
+// `mainFrame` is the main window's frame; `workArea` the work area of its monitor.
+bool PlaceBesideMainWindow(const QRect& mainFrame, const QSize& ownSize, const QRect& workArea,
+                           QPoint* topLeft);

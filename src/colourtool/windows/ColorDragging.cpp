@@ -10,8 +10,8 @@
 
 Qt::DropAction RunColorDrag(QWidget* source, HuewrightSession& session, const ColorDrag& drag) {
     ColorDrag stamped = drag;
-    stamped.session = session.Id();
-    session.BeginDrag(stamped);
+    stamped.session = session.id();
+    session.beginDrag(stamped);
     auto* qdrag = new QDrag(source);
     qdrag->setMimeData(CreateColorMimeData(stamped));
     qdrag->setPixmap(FramedSwatch(drag.color, 20));
@@ -20,6 +20,6 @@ Qt::DropAction RunColorDrag(QWidget* source, HuewrightSession& session, const Co
     for (Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction})
         qdrag->setDragCursor(pointer, action);
     const Qt::DropAction result = qdrag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    session.EndDrag();
+    session.endDrag();
     return result;
 }

@@ -33,7 +33,7 @@ void BuildCopyMenu(QMenu* menu, TColor color, HuewrightSession& session) {
     const QString name = menu->objectName();
     if (name == QLatin1String("miSchemeCopyContext") || name == QLatin1String("miCopySchemeItems"))
         addCopyItem(menu, HuewrightCommand::CopyAllHex, kCopyAllHexCaption,
-                    session.AllHexColorsText());
+                    session.allHexColorsText());
 }
 
 QAction* AddSetAsBaseColorItem(QMenu* menu, TColor color, HuewrightSession& session) {

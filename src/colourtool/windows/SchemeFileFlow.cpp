@@ -26,7 +26,7 @@ QString folderOf(const QString& path) {
 QString SchemeFileFlow::startFolder() const {
     // The schemes folder beside an installed program may not exist, or be read-only; the
     // dialogs then start among the user's documents.
-    const QString folder = m_session.Settings().OpenSaveFolder();
+    const QString folder = m_session.settings().openSaveFolder();
     const QFileInfo info(folder);
     if (!folder.isEmpty() && info.isDir() && info.isWritable())
         return folder;
@@ -41,19 +41,19 @@ void SchemeFileFlow::showError(const QString& text) {
     prompter().error(m_owner, HuewrightProduct::kMessageTitle, text);
 }
 
-bool SchemeFileFlow::AskToSaveChanges() {
+bool SchemeFileFlow::askToSaveChanges() {
     if (!m_session.Modified())
         return true;
     const auto answer = prompter().question(
         m_owner, QStringLiteral("Save Changes?"), kSaveQuestion,
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
-        return Save(false);
+        return save(false);
     return answer == QMessageBox::No;
 }
 
-bool SchemeFileFlow::Save(bool saveAs) {
-    TQuilloHuewrightSettings& settings = m_session.Settings();
+bool SchemeFileFlow::save(bool saveAs) {
+    TQuilloHuewrightSettings& settings = m_session.settings();
     QString path = m_session.FileName();
     if (saveAs || m_session.Untitled()) {
         Prompter::FileRequest request;
@@ -72,9 +72,9 @@ bool SchemeFileFlow::Save(bool saveAs) {
     }
     try {
         if (saveAs || m_session.Untitled())
-            m_session.SaveSchemeAs(path);
+            m_session.saveSchemeAs(path);
         else
-            m_session.SaveScheme();
+            m_session.saveScheme();
     } catch (const HuewrightError& error) {
         showError(error.message());
         return false;
@@ -82,8 +82,8 @@ bool SchemeFileFlow::Save(bool saveAs) {
     return true;
 }
 
-void SchemeFileFlow::Open(const QString& path) {
-    if (!AskToSaveChanges())
+void SchemeFileFlow::open(const QString& path) {
+    if (!askToSaveChanges())
         return;
     QString chosen = path;
     if (chosen.isEmpty()) {
@@ -95,7 +95,7 @@ void SchemeFileFlow::Open(const QString& path) {
         if (chosen.isEmpty())
             return;
         chosen = QDir::toNativeSeparators(chosen);
-        m_session.Settings().LastOpenSaveFolder = folderOf(chosen);
+        m_session.settings().LastOpenSaveFolder = folderOf(chosen);
     }
     openPath(chosen);
 }
@@ -103,7 +103,7 @@ void SchemeFileFlow::Open(const QString& path) {
 void SchemeFileFlow::openPath(const QString& path) {
     HuewrightSession::OpenResult result = HuewrightSession::OpenResult::Opened;
     try {
-        result = m_session.OpenScheme(path);
+        result = m_session.openScheme(path);
     } catch (const HuewrightError& error) {
         // Nothing was taken from the file: the scheme, caption and state are as they were.
         showError(error.message());
@@ -116,13 +116,13 @@ void SchemeFileFlow::openPath(const QString& path) {
                       .arg(QDir::toNativeSeparators(path)));
 }
 
-void SchemeFileFlow::New() {
-    if (!AskToSaveChanges())
+void SchemeFileFlow::newScheme() {
+    if (!askToSaveChanges())
         return;
-    m_session.NewScheme();
+    m_session.newScheme();
 }
 
-void SchemeFileFlow::OpenDropped(const QStringList& files) {
+void SchemeFileFlow::openDropped(const QStringList& files) {
     if (files.isEmpty())
         return;
     const QString path = QDir::toNativeSeparators(files.first());
@@ -134,10 +134,10 @@ void SchemeFileFlow::OpenDropped(const QStringList& files) {
         showError(QStringLiteral("Only files with a .hws extension are accepted as drop files."));
         return;
     }
-    Open(path);
+    open(path);
 }
 
-void SchemeFileFlow::OpenStartup(const StartupScheme& startup) {
+void SchemeFileFlow::openStartup(const StartupScheme& startup) {
     if (startup.path.isEmpty())
         return;
     if (startup.fromArgument && !QFileInfo(startup.path).isFile()) {

@@ -17,16 +17,16 @@ public:
 
     // "Save Changes?" when the scheme is modified: true to go on (No, or Yes and saved),
     // false to stop (Cancel, or a save that failed or was cancelled).
-    bool AskToSaveChanges();
+    bool askToSaveChanges();
     // Save, or Save As (also Save on an untitled scheme). True when the file was written.
-    bool Save(bool saveAs);
+    bool save(bool saveAs);
     // Opens `path`, or the file chosen in the open dialog when it is empty.
-    void Open(const QString& path = QString());
-    void New();
+    void open(const QString& path = QString());
+    void newScheme();
     // Files dropped from the desktop: only the first counts, and only a ".hws" file.
-    void OpenDropped(const QStringList& files);
+    void openDropped(const QStringList& files);
     // The scheme the tool starts with; a missing argument is reported.
-    void OpenStartup(const StartupScheme& startup);
+    void openStartup(const StartupScheme& startup);
 
 private:
     void openPath(const QString& path);

@@ -87,16 +87,16 @@ TfrmQuilloHuewrightMain::TfrmQuilloHuewrightMain(const HuewrightStart& start, QW
     connectControls();
     connectCommandButtons();
 
-    m_session->RecentList().LoadRecentList(HuewrightRecentListPath());
+    m_session->recentList().LoadRecentList(HuewrightRecentListPath());
     m_status->showSnap(m_session->SnapToWebSafe());
     action(HuewrightCommand::WebSafeSnapTo)->setChecked(m_session->SnapToWebSafe());
-    ChooseBasePanel();
+    chooseBasePanel();
     // The controls show the colour the tool will start with, so the first painting is right.
-    showBaseColor(m_session->Settings().LastSelectedBaseColor);
+    showBaseColor(m_session->settings().LastSelectedBaseColor);
     restorePlacement();
     RefreshTitle();
     RefreshModifiedPane();
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 TfrmQuilloHuewrightMain::~TfrmQuilloHuewrightMain() {
@@ -180,32 +180,32 @@ void TfrmQuilloHuewrightMain::connectSession() {
     HuewrightSession* s = m_session.get();
     connect(s, &HuewrightSession::baseColorChanged, this, [this](TColor v) {
         showBaseColor(v);
-        UpdateCommandStates();
+        updateCommandStates();
     });
     connect(s, &HuewrightSession::historyChanged, this, [this] {
         m_simplePanel->showLastHistoryEntry();
-        UpdateCommandStates();
+        updateCommandStates();
     });
     connect(s, &HuewrightSession::historyPositionChanged, this,
-            &TfrmQuilloHuewrightMain::UpdateCommandStates);
+            &TfrmQuilloHuewrightMain::updateCommandStates);
     connect(s, &HuewrightSession::schemeStateChanged, this, [this] {
         RefreshTitle();
         RefreshModifiedPane();
     });
     connect(s, &HuewrightSession::schemeReplaced, this, [this] {
         m_pages->setCurrentIndex(0);
-        UpdateCommandStates();
+        updateCommandStates();
     });
     for (auto signal : {&HuewrightSession::entriesReset, &HuewrightSession::entriesInserted,
                         &HuewrightSession::entryMoved})
-        connect(s, signal, this, &TfrmQuilloHuewrightMain::UpdateCommandStates);
+        connect(s, signal, this, &TfrmQuilloHuewrightMain::updateCommandStates);
     connect(s, &HuewrightSession::snapChanged, this, [this](bool on) {
         m_status->showSnap(on);
         action(HuewrightCommand::WebSafeSnapTo)->setChecked(on);
     });
     connect(s, &HuewrightSession::dragHintChanged, m_schemePanel->dragHint(), &QWidget::setVisible);
     connect(s, &HuewrightSession::settingsChanged, this, [this] {
-        ChooseBasePanel();
+        chooseBasePanel();
         m_schemePanel->model()->refreshModes();
     });
 }
@@ -214,7 +214,7 @@ void TfrmQuilloHuewrightMain::connectControls() {
     HuewrightSession* s = m_session.get();
     // The colour controls' own changes count only once the window is ready, and never while
     // the session is updating them.
-    const auto accept = [s] { return s->Ready() && !s->Busy(); };
+    const auto accept = [s] { return s->ready() && !s->busy(); };
     const auto setBase = [s, accept](TColor c) {
         if (accept())
             s->SetBaseColor(c);
@@ -230,15 +230,15 @@ void TfrmQuilloHuewrightMain::connectControls() {
                     c = SnapToWebSafe(c);
                 s->SetBaseColor(c);
                 if (finished)
-                    s->AddToHistory(s->BaseColor());
+                    s->AddToHistory(s->baseColor());
             });
     connect(m_palette, &PaletteStrip::cellClicked, this, [s, accept](TColor c) {
         if (accept())
-            s->SetBaseColorWithHistory(c);
+            s->setBaseColorWithHistory(c);
     });
     for (ColorSwatch* swatch : {m_simplePanel->swatch(), m_advancedPanel->swatch()}) {
         connect(swatch, &ColorSwatch::colorDropped, this,
-                [s](const ColorDrag& drag) { s->SetBaseColorWithHistory(drag.color); });
+                [s](const ColorDrag& drag) { s->setBaseColorWithHistory(drag.color); });
         connect(swatch, &ColorSwatch::doubleClicked, this,
                 [this] { m_pages->setCurrentWidget(m_pickerPage); });
         connect(swatch, &QWidget::customContextMenuRequested, this,
@@ -255,18 +255,18 @@ void TfrmQuilloHuewrightMain::connectPointerControls() {
             [this](TColor, const QPoint& at) { m_wheelCopyMenu->popup(at); });
     SchemeListView* list = m_schemePanel->list();
     connect(list, &SchemeListView::colorDropped, this,
-            [s](const ColorDrag& drag, int row) { s->DropOnScheme(drag, row); });
+            [s](const ColorDrag& drag, int row) { s->dropOnScheme(drag, row); });
     connect(list, &SchemeListView::contextMenuWanted, this, [this](const QPoint& at) {
-        UpdateCommandStates();
+        updateCommandStates();
         m_schemePopup->popup(at);
     });
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TfrmQuilloHuewrightMain::UpdateCommandStates);
+            &TfrmQuilloHuewrightMain::updateCommandStates);
     connect(m_wheel, &WheelView::hovered, this, &TfrmQuilloHuewrightMain::ShowColorInStatus);
     connect(m_palette, &PaletteStrip::hovered, this, &TfrmQuilloHuewrightMain::ShowColorInStatus);
     connect(list, &SchemeListView::hovered, this, &TfrmQuilloHuewrightMain::ShowColorInStatus);
     for (HintLabel* hint : {m_schemePanel->dragHint(), m_advancedPanel->dragHint()})
-        connect(hint, &HintLabel::doubleClicked, s, &HuewrightSession::DismissDragHint);
+        connect(hint, &HintLabel::doubleClicked, s, &HuewrightSession::dismissDragHint);
 }
 
 void TfrmQuilloHuewrightMain::showBaseColor(TColor color) {
@@ -280,19 +280,19 @@ void TfrmQuilloHuewrightMain::showBaseColor(TColor color) {
 
 void TfrmQuilloHuewrightMain::ShowColorInStatus(TColor color) {
     m_pointerColor = color;
-    m_status->showColor(color == clNone ? m_session->BaseColor() : color);
+    m_status->showColor(color == clNone ? m_session->baseColor() : color);
 }
 
 void TfrmQuilloHuewrightMain::RefreshTitle() {
-    setWindowTitle(m_session->Caption());
+    setWindowTitle(m_session->caption());
 }
 
 void TfrmQuilloHuewrightMain::RefreshModifiedPane() {
-    m_status->showModified(m_session->ModifiedPaneText(), m_session->ShowsUnsaved());
+    m_status->showModified(m_session->modifiedPaneText(), m_session->showsUnsaved());
 }
 
-void TfrmQuilloHuewrightMain::ChooseBasePanel() {
-    m_basePanels->setCurrentWidget(m_session->Settings().UseAdvancedControls
+void TfrmQuilloHuewrightMain::chooseBasePanel() {
+    m_basePanels->setCurrentWidget(m_session->settings().UseAdvancedControls
                                        ? static_cast<QWidget*>(m_advancedPanel)
                                        : m_simplePanel);
 }
@@ -309,23 +309,23 @@ void TfrmQuilloHuewrightMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_activated) {
         m_activated = true;
-        FirstActivation();
+        firstActivation();
     }
 }
 
-void TfrmQuilloHuewrightMain::FirstActivation() {
-    m_session->SetReady();
-    m_session->SetBaseColor(m_session->Settings().LastSelectedBaseColor);
-    m_session->AddToHistory(m_session->BaseColor());
-    m_session->ShowDragHintIfWanted();
+void TfrmQuilloHuewrightMain::firstActivation() {
+    m_session->setReady();
+    m_session->SetBaseColor(m_session->settings().LastSelectedBaseColor);
+    m_session->AddToHistory(m_session->baseColor());
+    m_session->showDragHintIfWanted();
     // The start-up scheme may ask a question; the window is on the screen first.
-    QTimer::singleShot(0, this, &TfrmQuilloHuewrightMain::OpenStartupScheme);
-    UpdateCommandStates();
+    QTimer::singleShot(0, this, &TfrmQuilloHuewrightMain::openStartupScheme);
+    updateCommandStates();
 }
 
-void TfrmQuilloHuewrightMain::OpenStartupScheme() {
-    m_files.OpenStartup(ChooseStartupScheme(m_start.schemeArgument, m_session->Settings()));
-    UpdateCommandStates();
+void TfrmQuilloHuewrightMain::openStartupScheme() {
+    m_files.openStartup(ChooseStartupScheme(m_start.schemeArgument, m_session->settings()));
+    updateCommandStates();
 }
 
 void TfrmQuilloHuewrightMain::closeEvent(QCloseEvent* event) {
@@ -338,14 +338,14 @@ void TfrmQuilloHuewrightMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmQuilloHuewrightMain::FormCloseQuery() {
-    return m_files.AskToSaveChanges();
+    return m_files.askToSaveChanges();
 }
 
 void TfrmQuilloHuewrightMain::FormClose() {
     if (std::exchange(m_closed, true))
         return;
-    m_session->NotifyClosing();
-    m_session->StoreLastState();
+    m_session->notifyClosing();
+    m_session->storeLastState();
     try {
         SaveHuewrightSettings();
     } catch (const HuewrightError& error) {
@@ -366,7 +366,7 @@ void TfrmQuilloHuewrightMain::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // A question or an error box must not run inside the desktop's drop.
     QTimer::singleShot(0, this, [this, files] {
-        m_files.OpenDropped(files);
-        UpdateCommandStates();
+        m_files.openDropped(files);
+        updateCommandStates();
     });
 }

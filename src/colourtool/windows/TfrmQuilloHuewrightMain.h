@@ -53,13 +53,13 @@ public:
     // The handler of every menu item, toolbar button and panel button.
     void MenuClick(QObject* sender);
     // Enables and disables every command from the current state.
-    void UpdateCommandStates();
+    void updateCommandStates();
     void RefreshTitle();
     void RefreshModifiedPane();
     // The status bar's colour panes show `color`, or the base colour for clNone.
     void ShowColorInStatus(TColor color);
     // Shows the advanced or the simple base colour panel, as UseAdvancedControls says.
-    void ChooseBasePanel();
+    void chooseBasePanel();
 
     QAction* action(int code) const { return m_actions.value(code); }
     QMenu* menu(const QString& name) const;
@@ -77,7 +77,7 @@ public:
     QMenu* schemePopup() const { return m_schemePopup; }
     QMenu* basePopup() const { return m_basePopup; }
     QMenu* wheelCopyMenu() const { return m_wheelCopyMenu; }
-    void BuildRecentMenu();
+    void buildRecentMenu();
 
 signals:
     void closed();
@@ -110,8 +110,8 @@ private:
     void createDisplayKeys();
     QAction* addCommandAction(int code);
     // Lifecycle.
-    void FirstActivation();
-    void OpenStartupScheme();
+    void firstActivation();
+    void openStartupScheme();
     bool FormCloseQuery();
     void FormClose();
     // Commands.

@@ -23,9 +23,9 @@
 #include "colourtool/core/HuewrightProduct.h"
 #include "colourtool/core/HuewrightSession.h"
 #include "colourtool/core/TQuilloHuewrightSettings.h"
-#include "outside/ShellOpen.h"
 #include "platform/AppPaths.h"
 #include "platform/Prompter.h"
+#include "platform/ShellOpen.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -74,7 +74,7 @@ void TfrmQuilloHuewrightMain::DispatchCommand(int code, const QString& senderNam
         prompter().error(this, HuewrightProduct::kMessageTitle,
                          QString::fromLocal8Bit(error.what()));
     }
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 namespace {
@@ -82,16 +82,16 @@ namespace {
 // The commands that are one step of the session.
 const QHash<int, void (HuewrightSession::*)()>& sessionCommands() {
     static const QHash<int, void (HuewrightSession::*)()> table = {
-        {Undo, &HuewrightSession::Undo},
-        {Redo, &HuewrightSession::Redo},
-        {MakeWebsafe, &HuewrightSession::MakeWebSafe},
-        {SatInc, &HuewrightSession::Saturate},
-        {SatDec, &HuewrightSession::Desaturate},
-        {LumInc, &HuewrightSession::Lighten},
-        {LumDec, &HuewrightSession::Darken},
-        {Random, &HuewrightSession::RandomColor},
-        {WebSafeSnapTo, &HuewrightSession::ToggleSnap},
-        {HistoryClear, &HuewrightSession::ClearHistory},
+        {Undo, &HuewrightSession::undo},
+        {Redo, &HuewrightSession::redo},
+        {MakeWebsafe, &HuewrightSession::makeWebSafe},
+        {SatInc, &HuewrightSession::saturate},
+        {SatDec, &HuewrightSession::desaturate},
+        {LumInc, &HuewrightSession::lighten},
+        {LumDec, &HuewrightSession::darken},
+        {Random, &HuewrightSession::randomColor},
+        {WebSafeSnapTo, &HuewrightSession::toggleSnap},
+        {HistoryClear, &HuewrightSession::clearHistory},
     };
     return table;
 }
@@ -126,26 +126,26 @@ void TfrmQuilloHuewrightMain::runCommand(int code, const QString& text) {
     }
     switch (code) {
     case New:
-        m_files.New();
+        m_files.newScheme();
         break;
     case Open:
-        m_files.Open();
+        m_files.open();
         break;
     case OpenRecent:
-        m_files.Open(text);
+        m_files.open(text);
         break;
     case Save:
     case SaveAs:
-        m_files.Save(code == SaveAs);
+        m_files.save(code == SaveAs);
         break;
     case CopyValue:
         copyToClipboard(text);
         break;
     case CopyAllHex:
-        copyToClipboard(s.AllHexColorsText());
+        copyToClipboard(s.allHexColorsText());
         break;
     case AddToScheme:
-        s.AddToScheme(s.BaseColor());
+        s.AddToScheme(s.baseColor());
         break;
     case EditBaseColor:
         editBaseColor();
@@ -184,7 +184,7 @@ bool TfrmQuilloHuewrightMain::runSchemeCommand(int code) {
     default:
         return false;
     }
-    UpdateCommandStates();
+    updateCommandStates();
     if (!action(code)->isEnabled())
         return true;
     switch (code) {
@@ -198,7 +198,7 @@ bool TfrmQuilloHuewrightMain::runSchemeCommand(int code) {
         deleteEntries();
         break;
     case SchemeSetAsBase:
-        m_session->SetBaseColorWithHistory(m_session->Entry(selectedEntry()).color);
+        m_session->setBaseColorWithHistory(m_session->entry(selectedEntry()).color);
         break;
     case SelectAll:
         m_schemePanel->list()->selectAll();
@@ -219,28 +219,28 @@ int TfrmQuilloHuewrightMain::selectedEntry() const {
 
 TColor TfrmQuilloHuewrightMain::selectedColor() const {
     const int row = selectedEntry();
-    return row < 0 ? clNone : m_session->Entry(row).color;
+    return row < 0 ? clNone : m_session->entry(row).color;
 }
 
-void TfrmQuilloHuewrightMain::UpdateCommandStates() {
+void TfrmQuilloHuewrightMain::updateCommandStates() {
     const HuewrightSession& s = *m_session;
     const QList<int> rows = m_schemePanel->list()->selectedRows();
     const bool one = rows.size() == 1;
     const bool some = !rows.isEmpty();
     const QHash<int, bool> states = {
-        {Undo, s.CanUndo()},
-        {Redo, s.CanRedo()},
-        {LumInc, s.CanLighten()},
-        {LumDec, s.CanDarken()},
-        {SatInc, s.CanSaturate()},
-        {SatDec, s.CanDesaturate()},
-        {MakeWebsafe, s.CanMakeWebSafe()},
+        {Undo, s.canUndo()},
+        {Redo, s.canRedo()},
+        {LumInc, s.canLighten()},
+        {LumDec, s.canDarken()},
+        {SatInc, s.canSaturate()},
+        {SatDec, s.canDesaturate()},
+        {MakeWebsafe, s.canMakeWebSafe()},
         {SchemeRename, one},
         {SchemeSetAsBase, one},
         {EditColor, one},
         {SchemeWebsafe, some},
         {SchemeDelete, some},
-        {SelectAll, s.EntryCount() > 0},
+        {SelectAll, s.entryCount() > 0},
     };
     for (auto it = states.cbegin(); it != states.cend(); ++it)
         action(it.key())->setEnabled(it.value());
@@ -257,38 +257,38 @@ void TfrmQuilloHuewrightMain::UpdateCommandStates() {
 
 void TfrmQuilloHuewrightMain::renameEntry() {
     const int row = selectedEntry();
-    QString name = m_session->Entry(row).name;
-    if (!RenameColor(this, name, m_session->Entry(row).color))
+    QString name = m_session->entry(row).name;
+    if (!RenameColor(this, name, m_session->entry(row).color))
         return;
-    m_session->RenameEntry(row, name);
+    m_session->renameEntry(row, name);
     m_schemePanel->list()->selectRows({row});
 }
 
 void TfrmQuilloHuewrightMain::deleteEntries() {
-    if (m_session->Settings().DeleteColorPrompt &&
+    if (m_session->settings().DeleteColorPrompt &&
         prompter().question(
             this, HuewrightProduct::kMessageTitle, QStringLiteral("Delete Selected Scheme Colors?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    m_session->RemoveEntries(m_schemePanel->list()->selectedRows());
+    m_session->removeEntries(m_schemePanel->list()->selectedRows());
 }
 
 void TfrmQuilloHuewrightMain::makeEntriesWebSafe() {
     const QList<int> rows = m_schemePanel->list()->selectedRows();
-    if (m_session->MakeEntriesWebSafe(rows))
+    if (m_session->makeEntriesWebSafe(rows))
         m_schemePanel->list()->selectRows(rows);
 }
 
 void TfrmQuilloHuewrightMain::editEntryColor() {
     const int row = selectedEntry();
-    TColor color = m_session->Entry(row).color;
-    if (RunAdvancedTools(this, color, kEditColorMode, m_session->Settings()))
-        m_session->SetEntryColor(row, color);
+    TColor color = m_session->entry(row).color;
+    if (RunAdvancedTools(this, color, kEditColorMode, m_session->settings()))
+        m_session->setEntryColor(row, color);
 }
 
 void TfrmQuilloHuewrightMain::editBaseColor() {
-    TColor color = m_session->BaseColor();
-    if (RunAdvancedTools(this, color, kAdvancedToolsMode, m_session->Settings()))
+    TColor color = m_session->baseColor();
+    if (RunAdvancedTools(this, color, kAdvancedToolsMode, m_session->settings()))
         m_session->SetBaseColor(color);
 }
 
@@ -297,7 +297,7 @@ void TfrmQuilloHuewrightMain::copyToClipboard(const QString& text) {
 }
 
 void TfrmQuilloHuewrightMain::toggleDisplay(int key) {
-    TQuilloHuewrightSettings& settings = m_session->Settings();
+    TQuilloHuewrightSettings& settings = m_session->settings();
     switch (key) {
     case Qt::Key_F5:
         settings.SchemeListType = settings.SchemeListType == TSchemeListType::sltFull
@@ -314,7 +314,7 @@ void TfrmQuilloHuewrightMain::toggleDisplay(int key) {
         break;
     default:
         settings.UseAdvancedControls = !settings.UseAdvancedControls;
-        ChooseBasePanel();
+        chooseBasePanel();
         return;
     }
     const QList<int> rows = m_schemePanel->list()->selectedRows();

@@ -79,10 +79,10 @@ QMenu* TfrmQuilloHuewrightMain::newMenu(const QString& caption, const QString& n
 
 void TfrmQuilloHuewrightMain::createSubmenus() {
     m_recentMenu = newMenu(QStringLiteral("Recent &Files"), QStringLiteral("miRecentFiles"));
-    connect(m_recentMenu, &QMenu::aboutToShow, this, &TfrmQuilloHuewrightMain::BuildRecentMenu);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TfrmQuilloHuewrightMain::buildRecentMenu);
     m_copyBaseMenu = newMenu(QStringLiteral("&Copy Base Color"), QStringLiteral("miCopyBaseColor"));
     connect(m_copyBaseMenu, &QMenu::aboutToShow, this,
-            [this] { BuildCopyMenu(m_copyBaseMenu, m_session->BaseColor(), *m_session); });
+            [this] { BuildCopyMenu(m_copyBaseMenu, m_session->baseColor(), *m_session); });
     m_schemeCopyMenu =
         newMenu(QStringLiteral("&Copy Color"), QStringLiteral("miSchemeCopyContext"));
     connect(m_schemeCopyMenu, &QMenu::aboutToShow, this,
@@ -193,11 +193,11 @@ void TfrmQuilloHuewrightMain::connectCommandButtons() {
     }
 }
 
-void TfrmQuilloHuewrightMain::BuildRecentMenu() {
+void TfrmQuilloHuewrightMain::buildRecentMenu() {
     m_recentMenu->clear();
-    TMRUList& recent = m_session->RecentList();
+    TMRUList& recent = m_session->recentList();
     recent.RemoveMissing();
-    for (const QString& path : recent.Items()) {
+    for (const QString& path : recent.items()) {
         // The path is the caption; "&" would otherwise turn into an access key.
         QAction* entry = m_recentMenu->addAction(QString(path).replace(u'&', QStringLiteral("&&")));
         entry->setData(int(OpenRecent));
@@ -205,7 +205,7 @@ void TfrmQuilloHuewrightMain::BuildRecentMenu() {
         entry->setObjectName(QStringLiteral("miRecentEntry"));
         connect(entry, &QAction::triggered, this, [this, entry] { MenuClick(entry); });
     }
-    if (recent.Count() == 0) {
+    if (recent.count() == 0) {
         QAction* none = m_recentMenu->addAction(QStringLiteral("(none)"));
         none->setEnabled(false);
     }

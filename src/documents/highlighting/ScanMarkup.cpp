@@ -3,7 +3,7 @@
 
 #include "Scanner.h"
 
-#include "documents/SyntaxLexer.h"
+#include "SyntaxStyle.h"
 
 namespace highlighting {
 
@@ -22,16 +22,16 @@ void Scanner::lexText() {
             break;
         ++i;
     }
-    take(i, SyntaxLexer::Default);
+    take(i, SyntaxStyle::Default);
 }
 
 void Scanner::lexTextNumber() {
     int i = skipWhile(m_pos, [](char d) { return isDigit(d) || d == '.' || d == ','; });
     if (i < m_lineEnd && isWordByte(m_text[i])) // "2nd", "4x4": a word, not a number
-        return take(skipWhile(i, isWordByte), SyntaxLexer::Default);
+        return take(skipWhile(i, isWordByte), SyntaxStyle::Default);
     while (m_text[i - 1] == '.' || m_text[i - 1] == ',')
         --i;
-    take(i, SyntaxLexer::Number);
+    take(i, SyntaxStyle::Number);
 }
 
 void Scanner::lexEntity() {
@@ -45,7 +45,7 @@ void Scanner::lexEntity() {
     if (at(i) == ';')
         ++i;
     // A lone ampersand is shown as the special character it is.
-    take(i, SyntaxLexer::Entity);
+    take(i, SyntaxStyle::Entity);
 }
 
 void Scanner::lexMarkupOpen() {
@@ -53,18 +53,18 @@ void Scanner::lexMarkupOpen() {
     const char next = at(p + 1);
     if (startsWith(p, "<!--")) {
         m_st.context = InComment;
-        return take(p + 4, SyntaxLexer::Comment);
+        return take(p + 4, SyntaxStyle::Comment);
     }
     if (next == '!' || (next == '?' && startsWithNoCase(p + 2, "xml"))) {
         m_st.context = InDoctype;
-        return take(p + 2, SyntaxLexer::Doctype);
+        return take(p + 2, SyntaxStyle::Doctype);
     }
     if (next == '%' || next == '?')
         return startServer();
     const bool closing = next == '/';
     const int nameStart = p + (closing ? 2 : 1);
     if (!isAlpha(at(nameStart)))
-        return take(p + 1, SyntaxLexer::Entity); // a stray '<' in text
+        return take(p + 1, SyntaxStyle::Entity); // a stray '<' in text
     const int nameEnd = skipWhile(nameStart, isTagNameByte);
     const std::string_view name(m_text + nameStart, static_cast<size_t>(nameEnd - nameStart));
     m_st.context = InTag;
@@ -75,12 +75,12 @@ void Scanner::lexMarkupOpen() {
                    : equalsNoCase(name, "script") ? ScriptTag
                    : equalsNoCase(name, "style")  ? StyleTag
                                                   : OtherTag;
-    take(nameEnd, m_st.tagKind == AnchorTag ? SyntaxLexer::Anchor : SyntaxLexer::Tag);
+    take(nameEnd, m_st.tagKind == AnchorTag ? SyntaxStyle::Anchor : SyntaxStyle::Tag);
 }
 
 void Scanner::lexTag() {
     const char c = m_text[m_pos];
-    const int tagStyle = m_st.tagKind == AnchorTag ? SyntaxLexer::Anchor : SyntaxLexer::Tag;
+    const int tagStyle = m_st.tagKind == AnchorTag ? SyntaxStyle::Anchor : SyntaxStyle::Tag;
     if (m_st.attr == AttrDouble || m_st.attr == AttrSingle)
         return lexAttributeValue(m_st.attr == AttrDouble ? '"' : '\'');
     if (c == '>') {
@@ -93,14 +93,14 @@ void Scanner::lexTag() {
         return endTag();
     }
     if (isSpace(c))
-        return take(skipWhile(m_pos, isSpace), SyntaxLexer::Default);
+        return take(skipWhile(m_pos, isSpace), SyntaxStyle::Default);
     if (c == '=') {
         m_st.attr = AttrAfterEquals;
         return take(m_pos + 1, tagStyle);
     }
     if (c == '"' || c == '\'') {
         m_st.attr = c == '"' ? AttrDouble : AttrSingle;
-        return take(m_pos + 1, SyntaxLexer::AttributeValue);
+        return take(m_pos + 1, SyntaxStyle::AttributeValue);
     }
     if (c == '/')
         return take(m_pos + 1, tagStyle);
@@ -110,7 +110,7 @@ void Scanner::lexTag() {
     const int end = skipWhile(m_pos + 1, nameByte);
     if (m_st.attr != AttrAfterEquals) {
         m_st.attr = AttrAfterName;
-        return take(end, SyntaxLexer::AttributeName);
+        return take(end, SyntaxStyle::AttributeName);
     }
     // An unquoted value; a plain number (width=100, 50%) stands out as one.
     noteScriptLanguage(end);
@@ -118,7 +118,7 @@ void Scanner::lexTag() {
     if (digits < end && m_text[digits] == '%')
         ++digits;
     m_st.attr = AttrName;
-    take(end, isDigit(c) && digits == end ? SyntaxLexer::Number : SyntaxLexer::AttributeValue);
+    take(end, isDigit(c) && digits == end ? SyntaxStyle::Number : SyntaxStyle::AttributeValue);
 }
 
 // language="VBScript" or type="text/vbscript" on a script tag makes its body VBScript.
@@ -137,9 +137,9 @@ void Scanner::lexAttributeValue(char quote) {
     noteScriptLanguage(i);
     if (i < m_lineEnd && m_text[i] == quote) {
         m_st.attr = AttrName;
-        return take(i + 1, SyntaxLexer::AttributeValue);
+        return take(i + 1, SyntaxStyle::AttributeValue);
     }
-    take(i == m_pos ? i + 1 : i, SyntaxLexer::AttributeValue);
+    take(i == m_pos ? i + 1 : i, SyntaxStyle::AttributeValue);
 }
 
 void Scanner::endTag() {
@@ -166,24 +166,24 @@ void Scanner::closeElement(TagKind kind, std::string_view lowerTag) {
     m_st.context = InTag;
     m_st.closing = 1;
     m_st.tagKind = kind;
-    take(m_pos + static_cast<int>(lowerTag.size()), SyntaxLexer::Tag);
+    take(m_pos + static_cast<int>(lowerTag.size()), SyntaxStyle::Tag);
 }
 
 void Scanner::lexComment() {
     if (startsWith(m_pos, "-->")) {
         m_st.context = Text;
-        return take(m_pos + 3, SyntaxLexer::Comment);
+        return take(m_pos + 3, SyntaxStyle::Comment);
     }
     const int i = skipWhile(m_pos + 1, [](char d) { return d != '-' && d != '<'; });
-    take(i, SyntaxLexer::Comment);
+    take(i, SyntaxStyle::Comment);
 }
 
 void Scanner::lexDoctype() {
     if (m_text[m_pos] == '>') {
         m_st.context = Text;
-        return take(m_pos + 1, SyntaxLexer::Doctype);
+        return take(m_pos + 1, SyntaxStyle::Doctype);
     }
-    take(skipWhile(m_pos + 1, [](char d) { return d != '>'; }), SyntaxLexer::Doctype);
+    take(skipWhile(m_pos + 1, [](char d) { return d != '>'; }), SyntaxStyle::Doctype);
 }
 
 void Scanner::startServer() {
@@ -194,7 +194,7 @@ void Scanner::startServer() {
         ++i;
     else if (m_st.serverQuestion && startsWithNoCase(i, "php"))
         i += 3;
-    take(i, SyntaxLexer::ServerDelimiter);
+    take(i, SyntaxStyle::ServerDelimiter);
 }
 
 void Scanner::lexServer() {
@@ -202,9 +202,9 @@ void Scanner::lexServer() {
     if (m_text[m_pos] == close && at(m_pos + 1) == '>') {
         m_st.server = 0;
         m_st.serverQuestion = 0;
-        return take(m_pos + 2, SyntaxLexer::ServerDelimiter);
+        return take(m_pos + 2, SyntaxStyle::ServerDelimiter);
     }
-    take(skipWhile(m_pos + 1, [close](char d) { return d != close; }), SyntaxLexer::ServerCode);
+    take(skipWhile(m_pos + 1, [close](char d) { return d != close; }), SyntaxStyle::ServerCode);
 }
 
 } // namespace highlighting

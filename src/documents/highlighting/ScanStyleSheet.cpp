@@ -2,7 +2,7 @@
 
 #include "Scanner.h"
 
-#include "documents/SyntaxLexer.h"
+#include "SyntaxStyle.h"
 
 namespace highlighting {
 
@@ -13,19 +13,19 @@ void Scanner::lexCss() {
     if (m_st.cssComment) {
         if (startsWith(m_pos, "*/")) {
             m_st.cssComment = 0;
-            return take(m_pos + 2, SyntaxLexer::CssComment);
+            return take(m_pos + 2, SyntaxStyle::CssComment);
         }
         return take(skipWhile(m_pos + 1, [](char d) { return d != '*' && d != '<'; }),
-                    SyntaxLexer::CssComment);
+                    SyntaxStyle::CssComment);
     }
     switch (c) {
     case ' ':
     case '\t':
-        return take(skipWhile(m_pos, isSpace), SyntaxLexer::Default);
+        return take(skipWhile(m_pos, isSpace), SyntaxStyle::Default);
     case '/':
         if (at(m_pos + 1) == '*') {
             m_st.cssComment = 1;
-            return take(m_pos + 2, SyntaxLexer::CssComment);
+            return take(m_pos + 2, SyntaxStyle::CssComment);
         }
         break;
     case '"':
@@ -40,14 +40,14 @@ void Scanner::lexCss() {
             const size_t close = rest.find("-->");
             return take(close == std::string_view::npos ? m_pos + 4
                                                         : m_pos + 7 + static_cast<int>(close),
-                        SyntaxLexer::Comment);
+                        SyntaxStyle::Comment);
         }
         if (m_sheet && (isAlpha(at(m_pos + 1)) || at(m_pos + 1) == '/'))
             return lexStrayTag();
         break;
     case '-':
         if (startsWith(m_pos, "-->"))
-            return take(m_pos + 3, SyntaxLexer::Comment);
+            return take(m_pos + 3, SyntaxStyle::Comment);
         break;
     default:
         break;
@@ -68,7 +68,7 @@ void Scanner::lexCssString(char quote) {
     int i = m_pos + 1;
     while (i < m_lineEnd && m_text[i] != quote)
         i += m_text[i] == '\\' ? 2 : 1;
-    take(i < m_lineEnd ? i + 1 : m_lineEnd, SyntaxLexer::CssString);
+    take(i < m_lineEnd ? i + 1 : m_lineEnd, SyntaxStyle::CssString);
 }
 
 void Scanner::lexSelector(char c) {
@@ -78,30 +78,30 @@ void Scanner::lexSelector(char c) {
         m_st.css = AtRulePrelude;
         m_st.atRuleDeclarations = holdsDeclarations(
             std::string_view(m_text + m_pos + 1, static_cast<size_t>(end - m_pos - 1)));
-        return take(end, SyntaxLexer::CssAtRule);
+        return take(end, SyntaxStyle::CssAtRule);
     }
     if (c == '{') {
         m_st.css = Property;
-        return take(m_pos + 1, SyntaxLexer::CssOperator);
+        return take(m_pos + 1, SyntaxStyle::CssOperator);
     }
     if (c == '}') {
         if (m_st.depth > 0)
             --m_st.depth;
-        return take(m_pos + 1, SyntaxLexer::CssOperator);
+        return take(m_pos + 1, SyntaxStyle::CssOperator);
     }
     if ((c == '.' || c == '#') && isCssIdentByte(next))
         return take(skipWhile(m_pos + 1, isCssIdentByte),
-                    c == '.' ? SyntaxLexer::CssClass : SyntaxLexer::CssId);
+                    c == '.' ? SyntaxStyle::CssClass : SyntaxStyle::CssId);
     if (c == ':') {
         const int name = m_pos + (next == ':' ? 2 : 1);
-        return take(skipWhile(name, isCssIdentByte), SyntaxLexer::CssPseudo);
+        return take(skipWhile(name, isCssIdentByte), SyntaxStyle::CssPseudo);
     }
     if (isDigit(c)) // keyframe stops: 50%
         return take(skipWhile(m_pos + 1, [](char d) { return isDigit(d) || d == '.' || d == '%'; }),
-                    SyntaxLexer::CssNumber);
+                    SyntaxStyle::CssNumber);
     if (isCssIdentByte(c) || c == '*')
-        return take(skipWhile(m_pos + 1, isCssIdentByte), SyntaxLexer::CssSelector);
-    take(m_pos + 1, SyntaxLexer::CssOperator);
+        return take(skipWhile(m_pos + 1, isCssIdentByte), SyntaxStyle::CssSelector);
+    take(m_pos + 1, SyntaxStyle::CssOperator);
 }
 
 void Scanner::lexPrelude(char c) {
@@ -114,39 +114,39 @@ void Scanner::lexPrelude(char c) {
                 ++m_st.depth;
         }
         m_st.atRuleDeclarations = 0;
-        return take(m_pos + 1, SyntaxLexer::CssOperator);
+        return take(m_pos + 1, SyntaxStyle::CssOperator);
     }
     if (c == ';' || c == '}') {
         m_st.css = Selector;
         m_st.atRuleDeclarations = 0;
         if (c == '}')
             return lexSelector(c);
-        return take(m_pos + 1, SyntaxLexer::CssOperator);
+        return take(m_pos + 1, SyntaxStyle::CssOperator);
     }
     lexValueToken(c);
 }
 
 void Scanner::lexProperty(char c) {
     if (isCssIdentByte(c) || (c == '*' && isCssIdentByte(at(m_pos + 1))))
-        return take(skipWhile(m_pos + 1, isCssIdentByte), SyntaxLexer::CssProperty);
+        return take(skipWhile(m_pos + 1, isCssIdentByte), SyntaxStyle::CssProperty);
     if (c == ':')
         m_st.css = Value;
     else if (c == '}')
         m_st.css = Selector;
     else if (c == '@')
-        return take(skipWhile(m_pos + 1, isCssIdentByte), SyntaxLexer::CssAtRule);
-    take(m_pos + 1, SyntaxLexer::CssOperator);
+        return take(skipWhile(m_pos + 1, isCssIdentByte), SyntaxStyle::CssAtRule);
+    take(m_pos + 1, SyntaxStyle::CssOperator);
 }
 
 void Scanner::lexValue(char c) {
     if (c == ';' || c == '}') {
         m_st.css = c == ';' ? Property : Selector;
-        return take(m_pos + 1, SyntaxLexer::CssOperator);
+        return take(m_pos + 1, SyntaxStyle::CssOperator);
     }
     if (c == '!') {
         const int word = skipWhile(m_pos + 1, isSpace);
         if (startsWithNoCase(word, "important"))
-            return take(word + 9, SyntaxLexer::CssImportant);
+            return take(word + 9, SyntaxStyle::CssImportant);
     }
     lexValueToken(c);
 }
@@ -156,7 +156,7 @@ void Scanner::lexValueToken(char c) {
     if (c == '#' && isCssIdentByte(next)) {
         const int end = skipWhile(m_pos + 1, isCssIdentByte);
         const bool colour = skipWhile(m_pos + 1, isHexDigit) == end;
-        return take(end, colour ? SyntaxLexer::CssNumber : SyntaxLexer::CssValue);
+        return take(end, colour ? SyntaxStyle::CssNumber : SyntaxStyle::CssValue);
     }
     const bool signedNumber = (c == '+' || c == '-') &&
                               (isDigit(next) || (next == '.' && isDigit(at(m_pos + 2)))) &&
@@ -164,43 +164,43 @@ void Scanner::lexValueToken(char c) {
     if (isDigit(c) || (c == '.' && isDigit(next)) || signedNumber) {
         int i = skipWhile(m_pos + 1, [](char d) { return isDigit(d) || d == '.'; });
         i = at(i) == '%' ? i + 1 : skipWhile(i, isCssIdentByte); // the unit belongs to it
-        return take(i, SyntaxLexer::CssNumber);
+        return take(i, SyntaxStyle::CssNumber);
     }
     if (isCssIdentByte(c)) {
         const int end = skipWhile(m_pos + 1, isCssIdentByte);
         const bool url = end - m_pos == 3 && startsWithNoCase(m_pos, "url") && at(end) == '(';
-        take(end, SyntaxLexer::CssValue);
+        take(end, SyntaxStyle::CssValue);
         if (url && at(end + 1) != '"' && at(end + 1) != '\'') {
-            take(end + 1, SyntaxLexer::CssOperator);
-            take(skipWhile(m_pos, [](char d) { return d != ')'; }), SyntaxLexer::CssString);
+            take(end + 1, SyntaxStyle::CssOperator);
+            take(skipWhile(m_pos, [](char d) { return d != ')'; }), SyntaxStyle::CssString);
         }
         return;
     }
-    take(m_pos + 1, SyntaxLexer::CssOperator);
+    take(m_pos + 1, SyntaxStyle::CssOperator);
 }
 
 // A tag left in a style sheet file, such as the <style> lines of the blank template:
 // shown as markup, within its line.
 void Scanner::lexStrayTag() {
-    take(skipWhile(m_pos + (at(m_pos + 1) == '/' ? 2 : 1), isTagNameByte), SyntaxLexer::Tag);
+    take(skipWhile(m_pos + (at(m_pos + 1) == '/' ? 2 : 1), isTagNameByte), SyntaxStyle::Tag);
     bool value = false;
     while (m_pos < m_lineEnd) {
         const char c = m_text[m_pos];
         if (c == '>')
-            return take(m_pos + 1, SyntaxLexer::Tag);
+            return take(m_pos + 1, SyntaxStyle::Tag);
         if (isSpace(c)) {
-            take(skipWhile(m_pos, isSpace), SyntaxLexer::Default);
+            take(skipWhile(m_pos, isSpace), SyntaxStyle::Default);
         } else if (c == '=' || c == '/') {
             value = c == '=';
-            take(m_pos + 1, SyntaxLexer::Tag);
+            take(m_pos + 1, SyntaxStyle::Tag);
         } else if (c == '"' || c == '\'') {
             const int close = skipWhile(m_pos + 1, [c](char d) { return d != c; });
-            take(close < m_lineEnd ? close + 1 : close, SyntaxLexer::AttributeValue);
+            take(close < m_lineEnd ? close + 1 : close, SyntaxStyle::AttributeValue);
             value = false;
         } else {
             const int end = skipWhile(
                 m_pos + 1, [](char d) { return !isSpace(d) && d != '=' && d != '>' && d != '/'; });
-            take(end, value ? SyntaxLexer::AttributeValue : SyntaxLexer::AttributeName);
+            take(end, value ? SyntaxStyle::AttributeValue : SyntaxStyle::AttributeName);
             value = false;
         }
     }

@@ -2,7 +2,7 @@
 
 #include "Scanner.h"
 
-#include "documents/SyntaxLexer.h"
+#include "SyntaxStyle.h"
 
 namespace highlighting {
 
@@ -39,22 +39,22 @@ void Scanner::run(std::vector<int>& lineStates) {
 // Line ends take the style of what goes on across them, so filled styles stay whole.
 int Scanner::lineEndStyle() const {
     if (m_st.server)
-        return SyntaxLexer::ServerCode;
+        return SyntaxStyle::ServerCode;
     switch (m_st.context) {
     case InComment:
-        return SyntaxLexer::Comment;
+        return SyntaxStyle::Comment;
     case InDoctype:
-        return SyntaxLexer::Doctype;
+        return SyntaxStyle::Doctype;
     case InScript:
-        return m_st.script == BlockComment     ? SyntaxLexer::ScriptComment
-               : m_st.script == TemplateString ? SyntaxLexer::ScriptString
-                                               : SyntaxLexer::Default;
+        return m_st.script == BlockComment     ? SyntaxStyle::ScriptComment
+               : m_st.script == TemplateString ? SyntaxStyle::ScriptString
+                                               : SyntaxStyle::Default;
     case InCss:
-        return m_st.cssComment ? SyntaxLexer::CssComment : SyntaxLexer::Default;
+        return m_st.cssComment ? SyntaxStyle::CssComment : SyntaxStyle::Default;
     case InTag:
-        return m_st.attr >= AttrDouble ? SyntaxLexer::AttributeValue : SyntaxLexer::Default;
+        return m_st.attr >= AttrDouble ? SyntaxStyle::AttributeValue : SyntaxStyle::Default;
     default:
-        return SyntaxLexer::Default;
+        return SyntaxStyle::Default;
     }
 }
 

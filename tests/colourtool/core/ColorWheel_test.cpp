@@ -77,8 +77,8 @@ TEST(ColorWheel, CellsReadBackTheirExactColours) {
     wheel.ComputeWheel(RgbToColor(58, 127, 192));
     wheel.DrawWheel(QColor(240, 240, 240));
     ASSERT_EQ(wheel.Picture().size(), QSize(ColorWheel::kWidth, ColorWheel::kHeight));
-    ASSERT_EQ(wheel.FilledPicture().size(), QSize(224, 234));
-    const WheelSegments& s = wheel.Segments();
+    ASSERT_EQ(wheel.filledPicture().size(), QSize(224, 234));
+    const WheelSegments& s = wheel.segments();
     for (int i = 0; i < 12; ++i) {
         // Clockwise from the top: segment 3 lies to the right, 9 to the left.
         EXPECT_EQ(wheel.WheelColorAt(polar(30 * i, 84).x(), polar(30 * i, 84).y()), s[i].outer)
@@ -104,9 +104,9 @@ TEST(ColorWheel, FillHasOnlyCellColoursAndTheBackground) {
     wheel.DrawWheel(background);
     QSet<TColor> cellColours;
     for (int i = 0; i < 12; ++i) {
-        cellColours << wheel.Segments()[i].outer;
+        cellColours << wheel.segments()[i].outer;
         if (i % 2 == 0)
-            cellColours << wheel.Segments()[i].middle << wheel.Segments()[i].inner;
+            cellColours << wheel.segments()[i].middle << wheel.segments()[i].inner;
     }
     QSet<TColor> seen;
     int cellPixels = 0;
@@ -114,7 +114,7 @@ TEST(ColorWheel, FillHasOnlyCellColoursAndTheBackground) {
     for (int y = 0; y < ColorWheel::kHeight; ++y) {
         for (int x = 0; x < ColorWheel::kWidth; ++x) {
             const TColor c = wheel.WheelColorAt(x, y);
-            const QRgb filled = wheel.FilledPicture().pixel(x, y);
+            const QRgb filled = wheel.filledPicture().pixel(x, y);
             if (c == clNone) {
                 EXPECT_EQ(filled, background.rgb());
                 continue;

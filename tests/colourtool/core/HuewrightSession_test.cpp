@@ -29,7 +29,7 @@ protected:
 
     QStringList names() const {
         QStringList list;
-        for (const SchemeEntry& e : session.Entries())
+        for (const SchemeEntry& e : session.entries())
             list << e.name;
         return list;
     }
@@ -52,35 +52,35 @@ protected:
 TEST_F(SessionTest, BaseColourIsResolvedSnappedWhenAskedAndNeverNone) {
     QSignalSpy changed(&session, &HuewrightSession::baseColorChanged);
     session.SetBaseColor(Hex("#3A7FC0"));
-    EXPECT_EQ(session.BaseColor(), Hex("#3A7FC0"));
+    EXPECT_EQ(session.baseColor(), Hex("#3A7FC0"));
     session.SetBaseColor(clNone);
-    EXPECT_EQ(session.BaseColor(), Hex("#3A7FC0"));
+    EXPECT_EQ(session.baseColor(), Hex("#3A7FC0"));
     EXPECT_EQ(changed.count(), 1);
 
     session.SetBaseColor(clBtnFace);
-    EXPECT_FALSE(IsSystemColor(session.BaseColor()));
+    EXPECT_FALSE(IsSystemColor(session.baseColor()));
 
-    session.ToggleSnap();
+    session.toggleSnap();
     EXPECT_TRUE(settings.WebSafeSnapTo);
     session.SetBaseColor(Hex("#FF0101"));
-    EXPECT_EQ(session.BaseColor(), Hex("#FF0000"));
+    EXPECT_EQ(session.baseColor(), Hex("#FF0000"));
 }
 
 TEST_F(SessionTest, ToggleSnapLeavesTheCurrentBaseColour) {
     session.SetBaseColor(Hex("#3A7FC0"));
-    session.ToggleSnap();
-    EXPECT_EQ(session.BaseColor(), Hex("#3A7FC0"));
-    session.Lighten();
-    EXPECT_TRUE(IsWebSafeColor(session.BaseColor()));
+    session.toggleSnap();
+    EXPECT_EQ(session.baseColor(), Hex("#3A7FC0"));
+    session.lighten();
+    EXPECT_TRUE(IsWebSafeColor(session.baseColor()));
 }
 
 TEST_F(SessionTest, BusyIsSetWhileTheBaseColourIsAnnounced) {
     bool busyDuringSignal = false;
     QObject::connect(&session, &HuewrightSession::baseColorChanged,
-                     [&] { busyDuringSignal = session.Busy(); });
+                     [&] { busyDuringSignal = session.busy(); });
     session.SetBaseColor(Hex("#3A7FC0"));
     EXPECT_TRUE(busyDuringSignal);
-    EXPECT_FALSE(session.Busy());
+    EXPECT_FALSE(session.busy());
 }
 
 TEST_F(SessionTest, AdjustmentsAndTheirAvailability) {
@@ -90,39 +90,39 @@ TEST_F(SessionTest, AdjustmentsAndTheirAvailability) {
         const char* expected;
     };
     const Case cases[] = {
-        {"#3A7FC0", &HuewrightSession::Lighten, "#4789C7"},
-        {"#3A7FC0", &HuewrightSession::Darken, "#3575B1"},
-        {"#3A7FC0", &HuewrightSession::Saturate, "#337CC0"},
-        {"#3A7FC0", &HuewrightSession::Desaturate, "#4283C0"},
-        {"#FF0101", &HuewrightSession::MakeWebSafe, "#FF0000"},
+        {"#3A7FC0", &HuewrightSession::lighten, "#4789C7"},
+        {"#3A7FC0", &HuewrightSession::darken, "#3575B1"},
+        {"#3A7FC0", &HuewrightSession::saturate, "#337CC0"},
+        {"#3A7FC0", &HuewrightSession::desaturate, "#4283C0"},
+        {"#FF0101", &HuewrightSession::makeWebSafe, "#FF0000"},
     };
     for (const Case& c : cases) {
         session.SetBaseColor(Hex(c.base));
         (session.*c.step)();
-        EXPECT_EQ(ColorToHashHex(session.BaseColor()), QString::fromLatin1(c.expected)) << c.base;
+        EXPECT_EQ(ColorToHashHex(session.baseColor()), QString::fromLatin1(c.expected)) << c.base;
     }
     session.SetBaseColor(clBlack);
-    EXPECT_FALSE(session.CanDarken());
-    EXPECT_TRUE(session.CanLighten());
-    EXPECT_FALSE(session.CanDesaturate());
-    EXPECT_FALSE(session.CanMakeWebSafe());
+    EXPECT_FALSE(session.canDarken());
+    EXPECT_TRUE(session.canLighten());
+    EXPECT_FALSE(session.canDesaturate());
+    EXPECT_FALSE(session.canMakeWebSafe());
     session.SetBaseColor(clWhite);
-    EXPECT_FALSE(session.CanLighten());
+    EXPECT_FALSE(session.canLighten());
     // The adjustments leave the history alone.
-    EXPECT_TRUE(session.History().isEmpty());
+    EXPECT_TRUE(session.history().isEmpty());
 }
 
 TEST_F(SessionTest, RandomColourIsAPaletteCellButNeverTheLast) {
     int bound = 0;
-    session.SetRandomSource([&](int b) {
+    session.setRandomSource([&](int b) {
         bound = b;
         return b - 1;
     });
-    session.RandomColor();
+    session.randomColor();
     EXPECT_EQ(bound, 215);
-    EXPECT_EQ(session.BaseColor(), PaletteCellColor(214));
-    EXPECT_NE(session.BaseColor(), PaletteCellColor(215));
-    EXPECT_TRUE(session.History().isEmpty());
+    EXPECT_EQ(session.baseColor(), PaletteCellColor(214));
+    EXPECT_NE(session.baseColor(), PaletteCellColor(215));
+    EXPECT_TRUE(session.history().isEmpty());
 }
 
 TEST(WebSafePalette, CellsRunBlueGreenRed) {
@@ -142,51 +142,51 @@ TEST(WebSafePalette, CellsRunBlueGreenRed) {
 TEST_F(SessionTest, HistorySkipsOnlyARepeatOfTheLastEntry) {
     for (const char* hex : {"#111111", "#111111", "#222222", "#111111"})
         session.AddToHistory(Hex(hex));
-    EXPECT_EQ(session.History(), QStringList({"#111111", "#222222", "#111111"}));
-    EXPECT_EQ(session.HistoryPosition(), 2);
+    EXPECT_EQ(session.history(), QStringList({"#111111", "#222222", "#111111"}));
+    EXPECT_EQ(session.historyPosition(), 2);
     session.AddToHistory(Hex("#333333"), QStringLiteral("#ABCDEF"));
-    EXPECT_EQ(session.History().last(), QStringLiteral("#ABCDEF"));
+    EXPECT_EQ(session.history().last(), QStringLiteral("#ABCDEF"));
 }
 
 TEST_F(SessionTest, UndoRedoWalkTheHistoryAndAColourAfterUndoGoesToTheEnd) {
     for (const char* hex : {"#111111", "#222222", "#333333"})
-        session.SetBaseColorWithHistory(Hex(hex));
-    EXPECT_TRUE(session.CanUndo());
-    EXPECT_FALSE(session.CanRedo());
-    session.Undo();
-    session.Undo();
-    EXPECT_EQ(session.BaseColor(), Hex("#111111"));
-    EXPECT_FALSE(session.CanUndo());
-    EXPECT_TRUE(session.CanRedo());
-    session.Undo(); // nothing left to undo
-    EXPECT_EQ(session.HistoryPosition(), 0);
-    session.Redo();
-    EXPECT_EQ(session.BaseColor(), Hex("#222222"));
+        session.setBaseColorWithHistory(Hex(hex));
+    EXPECT_TRUE(session.canUndo());
+    EXPECT_FALSE(session.canRedo());
+    session.undo();
+    session.undo();
+    EXPECT_EQ(session.baseColor(), Hex("#111111"));
+    EXPECT_FALSE(session.canUndo());
+    EXPECT_TRUE(session.canRedo());
+    session.undo(); // nothing left to undo
+    EXPECT_EQ(session.historyPosition(), 0);
+    session.redo();
+    EXPECT_EQ(session.baseColor(), Hex("#222222"));
     // Undo and Redo never add entries.
-    EXPECT_EQ(session.History().size(), 3);
+    EXPECT_EQ(session.history().size(), 3);
 
-    session.SetBaseColorWithHistory(Hex("#444444"));
-    EXPECT_EQ(session.History(), QStringList({"#111111", "#222222", "#333333", "#444444"}));
-    EXPECT_FALSE(session.CanRedo());
+    session.setBaseColorWithHistory(Hex("#444444"));
+    EXPECT_EQ(session.history(), QStringList({"#111111", "#222222", "#333333", "#444444"}));
+    EXPECT_FALSE(session.canRedo());
 }
 
 TEST_F(SessionTest, ChoosingAHistoryEntryKeepsTheUndoPosition) {
     for (const char* hex : {"#111111", "#222222", "#333333"})
-        session.SetBaseColorWithHistory(Hex(hex));
-    session.SelectHistory(0);
-    EXPECT_EQ(session.BaseColor(), Hex("#111111"));
-    EXPECT_EQ(session.HistoryPosition(), 2);
-    session.SelectHistory(7); // out of range: nothing
-    EXPECT_EQ(session.BaseColor(), Hex("#111111"));
+        session.setBaseColorWithHistory(Hex(hex));
+    session.selectHistory(0);
+    EXPECT_EQ(session.baseColor(), Hex("#111111"));
+    EXPECT_EQ(session.historyPosition(), 2);
+    session.selectHistory(7); // out of range: nothing
+    EXPECT_EQ(session.baseColor(), Hex("#111111"));
 }
 
 TEST_F(SessionTest, ClearHistoryLeavesTheBaseColourAsOnlyEntry) {
-    session.SetBaseColorWithHistory(Hex("#111111"));
-    session.SetBaseColorWithHistory(Hex("#222222"));
-    session.ClearHistory();
-    EXPECT_EQ(session.History(), QStringList({"#222222"}));
-    EXPECT_FALSE(session.CanUndo());
-    EXPECT_FALSE(session.CanRedo());
+    session.setBaseColorWithHistory(Hex("#111111"));
+    session.setBaseColorWithHistory(Hex("#222222"));
+    session.clearHistory();
+    EXPECT_EQ(session.history(), QStringList({"#222222"}));
+    EXPECT_FALSE(session.canUndo());
+    EXPECT_FALSE(session.canRedo());
 }
 
 // --- Scheme entries and the modified rule
@@ -195,97 +195,97 @@ TEST_F(SessionTest, ClearHistoryLeavesTheBaseColourAsOnlyEntry) {
 TEST_F(SessionTest, AddToSchemeNamesByHexMarksModifiedAndAddsHistory) {
     QSignalSpy state(&session, &HuewrightSession::schemeStateChanged);
     session.AddToScheme(Hex("#3A7FC0"));
-    ASSERT_EQ(session.EntryCount(), 1);
-    EXPECT_EQ(session.Entry(0).name, QStringLiteral("#3A7FC0"));
+    ASSERT_EQ(session.entryCount(), 1);
+    EXPECT_EQ(session.entry(0).name, QStringLiteral("#3A7FC0"));
     EXPECT_TRUE(session.Modified());
-    EXPECT_EQ(session.ModifiedPaneText(), QStringLiteral("Not Saved"));
-    EXPECT_EQ(session.History(), QStringList({"#3A7FC0"}));
+    EXPECT_EQ(session.modifiedPaneText(), QStringLiteral("Not Saved"));
+    EXPECT_EQ(session.history(), QStringList({"#3A7FC0"}));
     EXPECT_GE(state.count(), 1);
     session.AddToScheme(clNone);
-    EXPECT_EQ(session.EntryCount(), 1);
+    EXPECT_EQ(session.entryCount(), 1);
 }
 
 TEST_F(SessionTest, MovesAndDropsFollowTheSchemeListRules) {
     addEntries({"#111111", "#222222", "#333333"});
-    session.MoveEntry(2, 0); // the third onto the first
+    session.moveEntry(2, 0); // the third onto the first
     EXPECT_EQ(names(), QStringList({"#333333", "#111111", "#222222"}));
-    session.MoveEntry(0, 3); // below the last
+    session.moveEntry(0, 3); // below the last
     EXPECT_EQ(names(), QStringList({"#111111", "#222222", "#333333"}));
 
     // A colour from elsewhere dropped on the second entry goes before it.
-    session.DropOnScheme({Hex("#C07B3A"), ColorDragSource::Wheel}, 1);
+    session.dropOnScheme({Hex("#C07B3A"), ColorDragSource::Wheel}, 1);
     EXPECT_EQ(names(), QStringList({"#111111", "#C07B3A", "#222222", "#333333"}));
     // Dropped below the entries it is appended.
-    session.DropOnScheme({Hex("#0000FF"), ColorDragSource::Other}, -1);
+    session.dropOnScheme({Hex("#0000FF"), ColorDragSource::Other}, -1);
     EXPECT_EQ(names().last(), QStringLiteral("#0000FF"));
     // An entry of this list moves; one claiming to come from another session is a new colour.
-    ColorDrag own{Hex("#333333"), ColorDragSource::SchemeList, 3, session.Id()};
-    session.DropOnScheme(own, 0);
+    ColorDrag own{Hex("#333333"), ColorDragSource::SchemeList, 3, session.id()};
+    session.dropOnScheme(own, 0);
     EXPECT_EQ(names().first(), QStringLiteral("#333333"));
-    EXPECT_EQ(session.EntryCount(), 5);
-    ColorDrag foreign{Hex("#333333"), ColorDragSource::SchemeList, 0, session.Id() + 1};
-    session.DropOnScheme(foreign, -1);
-    EXPECT_EQ(session.EntryCount(), 6);
+    EXPECT_EQ(session.entryCount(), 5);
+    ColorDrag foreign{Hex("#333333"), ColorDragSource::SchemeList, 0, session.id() + 1};
+    session.dropOnScheme(foreign, -1);
+    EXPECT_EQ(session.entryCount(), 6);
 }
 
 TEST_F(SessionTest, DragHintCounter) {
-    session.ShowDragHintIfWanted();
-    EXPECT_TRUE(session.DragHintShown());
-    session.DropOnScheme({Hex("#111111")}, -1);
-    EXPECT_TRUE(session.DragHintShown()); // after the first drop it stays
-    session.DropOnScheme({Hex("#222222")}, -1);
-    EXPECT_FALSE(session.DragHintShown());
-    session.NewScheme();
-    EXPECT_EQ(session.DragHintCounter(), 0);
-    EXPECT_TRUE(session.DragHintShown());
-    session.DismissDragHint();
-    EXPECT_FALSE(session.DragHintShown());
-    EXPECT_EQ(session.DragHintCounter(), 2);
+    session.showDragHintIfWanted();
+    EXPECT_TRUE(session.dragHintShown());
+    session.dropOnScheme({Hex("#111111")}, -1);
+    EXPECT_TRUE(session.dragHintShown()); // after the first drop it stays
+    session.dropOnScheme({Hex("#222222")}, -1);
+    EXPECT_FALSE(session.dragHintShown());
+    session.newScheme();
+    EXPECT_EQ(session.dragHintCounter(), 0);
+    EXPECT_TRUE(session.dragHintShown());
+    session.dismissDragHint();
+    EXPECT_FALSE(session.dragHintShown());
+    EXPECT_EQ(session.dragHintCounter(), 2);
 
     settings.ShowDragNotice = false;
-    session.NewScheme();
-    EXPECT_FALSE(session.DragHintShown());
+    session.newScheme();
+    EXPECT_FALSE(session.dragHintShown());
 }
 
 TEST_F(SessionTest, MakeWebSafeRenamesOnlyHexNamesAndOnlyWhenTheColourChanges) {
-    session.InsertEntry(0, {QStringLiteral("#FF0101"), Hex("#FF0101")});
-    session.InsertEntry(1, {QStringLiteral("Sky"), Hex("#3A7FC0")});
-    session.InsertEntry(2, {QStringLiteral("#"), Hex("#010101")});
-    session.InsertEntry(3, {QStringLiteral("#ABCDEF"), Hex("#336699")});
+    session.insertEntry(0, {QStringLiteral("#FF0101"), Hex("#FF0101")});
+    session.insertEntry(1, {QStringLiteral("Sky"), Hex("#3A7FC0")});
+    session.insertEntry(2, {QStringLiteral("#"), Hex("#010101")});
+    session.insertEntry(3, {QStringLiteral("#ABCDEF"), Hex("#336699")});
     session.SetModified(false);
-    EXPECT_FALSE(session.MakeEntriesWebSafe({3}));
+    EXPECT_FALSE(session.makeEntriesWebSafe({3}));
     EXPECT_FALSE(session.Modified());
-    EXPECT_EQ(session.Entry(3).name, QStringLiteral("#ABCDEF"));
+    EXPECT_EQ(session.entry(3).name, QStringLiteral("#ABCDEF"));
 
-    EXPECT_TRUE(session.MakeEntriesWebSafe({0, 1, 2}));
+    EXPECT_TRUE(session.makeEntriesWebSafe({0, 1, 2}));
     EXPECT_TRUE(session.Modified());
-    EXPECT_EQ(session.Entry(0), (SchemeEntry{QStringLiteral("#FF0000"), Hex("#FF0000")}));
-    EXPECT_EQ(session.Entry(1), (SchemeEntry{QStringLiteral("Sky"), Hex("#3366CC")}));
-    EXPECT_EQ(session.Entry(2).name, QStringLiteral("#"));
+    EXPECT_EQ(session.entry(0), (SchemeEntry{QStringLiteral("#FF0000"), Hex("#FF0000")}));
+    EXPECT_EQ(session.entry(1), (SchemeEntry{QStringLiteral("Sky"), Hex("#3366CC")}));
+    EXPECT_EQ(session.entry(2).name, QStringLiteral("#"));
 }
 
 TEST_F(SessionTest, RemoveRenameRecolourAndCopyAll) {
     addEntries({"#111111", "#222222", "#333333"});
-    session.RemoveEntries({2, 0, 2, 9});
+    session.removeEntries({2, 0, 2, 9});
     EXPECT_EQ(names(), QStringList({"#222222"}));
-    session.RenameEntry(0, QString());
-    EXPECT_EQ(session.Entry(0).name, QString());
-    session.SetEntryColor(0, clBtnFace);
-    EXPECT_FALSE(IsSystemColor(session.Entry(0).color));
-    session.SetEntryColor(0, Hex("#3A7FC0"));
+    session.renameEntry(0, QString());
+    EXPECT_EQ(session.entry(0).name, QString());
+    session.setEntryColor(0, clBtnFace);
+    EXPECT_FALSE(IsSystemColor(session.entry(0).color));
+    session.setEntryColor(0, Hex("#3A7FC0"));
     addEntries({"#C07B3A"});
-    EXPECT_EQ(session.AllHexColorsText(), QStringLiteral("#3A7FC0\r\n#C07B3A\r\n"));
+    EXPECT_EQ(session.allHexColorsText(), QStringLiteral("#3A7FC0\r\n#C07B3A\r\n"));
 }
 
 TEST_F(SessionTest, BatchAppendAnnouncesOnceAtTheEnd) {
     QSignalSpy inserting(&session, &HuewrightSession::entriesAboutToBeInserted);
-    session.BeginBatch();
+    session.beginBatch();
     for (int i = 0; i < 100; ++i)
-        session.AppendEntry(QStringLiteral("c%1").arg(i), RgbToColor(i, 0, 0));
-    EXPECT_EQ(session.EntryCount(), 0);
+        session.appendEntry(QStringLiteral("c%1").arg(i), RgbToColor(i, 0, 0));
+    EXPECT_EQ(session.entryCount(), 0);
     EXPECT_EQ(inserting.count(), 0);
-    session.EndBatch();
-    EXPECT_EQ(session.EntryCount(), 100);
+    session.endBatch();
+    EXPECT_EQ(session.entryCount(), 100);
     ASSERT_EQ(inserting.count(), 1);
     EXPECT_EQ(inserting.at(0).at(0).toInt(), 0);
     EXPECT_EQ(inserting.at(0).at(1).toInt(), 99);
@@ -296,15 +296,15 @@ TEST_F(SessionTest, BatchAppendAnnouncesOnceAtTheEnd) {
 // --- The file ----------------------------------------------------------------------------------
 
 TEST_F(SessionTest, CaptionAndModifiedPaneFollowTheFileState) {
-    EXPECT_EQ(session.Caption(), QStringLiteral("Quillmoor Huewright Version 3.0 - [Untitled]"));
-    EXPECT_EQ(session.ModifiedPaneText(), QStringLiteral("Untitled New"));
+    EXPECT_EQ(session.caption(), QStringLiteral("Quillmoor Huewright Version 3.0 - [Untitled]"));
+    EXPECT_EQ(session.modifiedPaneText(), QStringLiteral("Untitled New"));
     session.AddToScheme(Hex("#3A7FC0"));
-    EXPECT_EQ(session.ModifiedPaneText(), QStringLiteral("Not Saved"));
+    EXPECT_EQ(session.modifiedPaneText(), QStringLiteral("Not Saved"));
     const QString path = folder.file(QStringLiteral("saved.hws"));
-    session.SaveSchemeAs(path);
-    EXPECT_EQ(session.ModifiedPaneText(), QStringLiteral("Saved"));
-    EXPECT_EQ(session.Caption(), QStringLiteral("Quillmoor Huewright Version 3.0 - ") + path);
-    EXPECT_EQ(session.RecentList().Item(0), path);
+    session.saveSchemeAs(path);
+    EXPECT_EQ(session.modifiedPaneText(), QStringLiteral("Saved"));
+    EXPECT_EQ(session.caption(), QStringLiteral("Quillmoor Huewright Version 3.0 - ") + path);
+    EXPECT_EQ(session.recentList().item(0), path);
 
     TColorScheme read;
     ASSERT_TRUE(LoadSchemeFile(read, path));
@@ -315,35 +315,35 @@ TEST_F(SessionTest, CaptionAndModifiedPaneFollowTheFileState) {
 TEST_F(SessionTest, AFailedSaveAsKeepsTheFileNameThatWasReallyKept) {
     session.AddToScheme(Hex("#3A7FC0"));
     const QString bad = folder.file(QStringLiteral("missing/folder/x.hws"));
-    EXPECT_THROW(session.SaveSchemeAs(bad), HuewrightError);
+    EXPECT_THROW(session.saveSchemeAs(bad), HuewrightError);
     EXPECT_TRUE(session.Untitled());
     EXPECT_TRUE(session.Modified());
-    EXPECT_EQ(session.RecentList().Count(), 0);
+    EXPECT_EQ(session.recentList().count(), 0);
 }
 
 TEST_F(SessionTest, OpenReplacesEntriesBaseColourAndHistory) {
     const QString path = writeScheme(QStringLiteral("blue.hws"), {"Blue", "Sky", "Panel"},
                                      {"clBlue", ColorToStoredText(Hex("#3A7FC0")), "clBtnFace"});
     addEntries({"#111111"});
-    session.SetBaseColorWithHistory(Hex("#222222"));
-    ASSERT_EQ(session.OpenScheme(path), HuewrightSession::OpenResult::Opened);
+    session.setBaseColorWithHistory(Hex("#222222"));
+    ASSERT_EQ(session.openScheme(path), HuewrightSession::OpenResult::Opened);
     EXPECT_EQ(names(), QStringList({"Blue", "Sky", "Panel"}));
-    EXPECT_FALSE(IsSystemColor(session.Entry(2).color));
-    EXPECT_EQ(session.BaseColor(), clBlue);
-    EXPECT_EQ(session.History(), QStringList({"#0000FF"}));
+    EXPECT_FALSE(IsSystemColor(session.entry(2).color));
+    EXPECT_EQ(session.baseColor(), clBlue);
+    EXPECT_EQ(session.history(), QStringList({"#0000FF"}));
     EXPECT_FALSE(session.Modified());
     EXPECT_FALSE(session.Untitled());
-    EXPECT_EQ(session.DragHintCounter(), 1);
-    EXPECT_EQ(session.RecentList().Item(0), path);
+    EXPECT_EQ(session.dragHintCounter(), 1);
+    EXPECT_EQ(session.recentList().item(0), path);
 }
 
 TEST_F(SessionTest, APartlyUnreadableFileChangesNothing) {
     addEntries({"#111111", "#222222"});
     const QString good = folder.file(QStringLiteral("good.hws"));
-    session.SaveSchemeAs(good);
+    session.saveSchemeAs(good);
     const QString bad = writeScheme(QStringLiteral("bad.hws"), {"One", "Two"}, {"clRed", "bogus"});
     try {
-        session.OpenScheme(bad);
+        session.openScheme(bad);
         FAIL() << "an unreadable colour text must be reported";
     } catch (const HuewrightError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("'bogus' is not a valid integer value"));
@@ -352,7 +352,7 @@ TEST_F(SessionTest, APartlyUnreadableFileChangesNothing) {
     EXPECT_EQ(session.FileName(), good);
     EXPECT_FALSE(session.Modified());
     // So a Save still writes the whole scheme to the file that was open.
-    session.SaveScheme();
+    session.saveScheme();
     TColorScheme read;
     ASSERT_TRUE(LoadSchemeFile(read, good));
     EXPECT_EQ(read.ColorNames().size(), 2);
@@ -360,20 +360,20 @@ TEST_F(SessionTest, APartlyUnreadableFileChangesNothing) {
 
 TEST_F(SessionTest, MissingAndDamagedFilesChangeNothing) {
     addEntries({"#111111"});
-    EXPECT_EQ(session.OpenScheme(folder.file(QStringLiteral("none.hws"))),
+    EXPECT_EQ(session.openScheme(folder.file(QStringLiteral("none.hws"))),
               HuewrightSession::OpenResult::NotFound);
     QFile damaged(folder.file(QStringLiteral("damaged.hws")));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("TPF0 not a scheme");
     damaged.close();
-    EXPECT_EQ(session.OpenScheme(damaged.fileName()), HuewrightSession::OpenResult::Unreadable);
-    EXPECT_EQ(session.EntryCount(), 1);
+    EXPECT_EQ(session.openScheme(damaged.fileName()), HuewrightSession::OpenResult::Unreadable);
+    EXPECT_EQ(session.entryCount(), 1);
     EXPECT_TRUE(session.Untitled());
 }
 
 TEST_F(SessionTest, LastStateIsKeptForTheNextStart) {
     session.SetBaseColor(Hex("#3A7FC0"));
-    session.StoreLastState();
+    session.storeLastState();
     EXPECT_EQ(settings.LastSelectedBaseColor, Hex("#3A7FC0"));
     EXPECT_EQ(settings.LastSchemeFile, QString());
 }

@@ -23,31 +23,31 @@ TEST(TMRUList, AddRecentMovesMatchesToTheFrontAndKeepsTwenty) {
     TMRUList list;
     for (int i = 1; i <= 3; ++i)
         list.AddRecent(QStringLiteral("/s/Scheme%1.hws").arg(i));
-    EXPECT_EQ(list.Items(), QStringList({"/s/Scheme3.hws", "/s/Scheme2.hws", "/s/Scheme1.hws"}));
+    EXPECT_EQ(list.items(), QStringList({"/s/Scheme3.hws", "/s/Scheme2.hws", "/s/Scheme1.hws"}));
     list.AddRecent("/s/Scheme3.hws");
-    EXPECT_EQ(list.Item(0), "/s/Scheme3.hws");
-    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.item(0), "/s/Scheme3.hws");
+    EXPECT_EQ(list.count(), 3);
     list.AddRecent("/s/Scheme1.hws");
-    EXPECT_EQ(list.Items(), QStringList({"/s/Scheme1.hws", "/s/Scheme3.hws", "/s/Scheme2.hws"}));
+    EXPECT_EQ(list.items(), QStringList({"/s/Scheme1.hws", "/s/Scheme3.hws", "/s/Scheme2.hws"}));
 
     // A path that differs only in letter case is the same file only where the file
     // system says so; the stored spelling is kept.
     list.AddRecent("/S/SCHEME2.HWS");
     if (FileSystemCaseSensitivity() == Qt::CaseInsensitive) {
-        EXPECT_EQ(list.Items(),
+        EXPECT_EQ(list.items(),
                   QStringList({"/s/Scheme2.hws", "/s/Scheme1.hws", "/s/Scheme3.hws"}));
     } else {
-        EXPECT_EQ(list.Count(), 4);
-        EXPECT_EQ(list.Item(0), "/S/SCHEME2.HWS");
+        EXPECT_EQ(list.count(), 4);
+        EXPECT_EQ(list.item(0), "/S/SCHEME2.HWS");
     }
 
     TMRUList full;
     for (int i = 1; i <= 21; ++i)
         full.AddRecent(QStringLiteral("/p%1").arg(i));
-    EXPECT_EQ(full.Count(), TMRUList::kMaxEntries);
-    EXPECT_EQ(full.Item(0), "/p21");
-    EXPECT_EQ(full.Item(19), "/p2");
-    EXPECT_EQ(full.Item(20), QString());
+    EXPECT_EQ(full.count(), TMRUList::kMaxEntries);
+    EXPECT_EQ(full.item(0), "/p21");
+    EXPECT_EQ(full.item(19), "/p2");
+    EXPECT_EQ(full.item(20), QString());
 }
 
 TEST(TMRUList, LoadsRemovesMissingAndWritesOnDestruction) {
@@ -69,7 +69,7 @@ TEST(TMRUList, LoadsRemovesMissingAndWritesOnDestruction) {
         TMRUList list;
         list.LoadRecentList(storage);
         // A folder counts only when the entry ends in the separator, a file only when not.
-        EXPECT_EQ(list.Items(), QStringList({present, folder}));
+        EXPECT_EQ(list.items(), QStringList({present, folder}));
         list.AddRecent(dir.file("new.hws"));
     }
     // The new entry names no file, so destruction drops it before writing.
@@ -77,7 +77,7 @@ TEST(TMRUList, LoadsRemovesMissingAndWritesOnDestruction) {
 
     {
         TMRUList list;
-        list.RemoveMissingFiles = false;
+        list.SetRemoveMissingFiles(false);
         list.LoadRecentList(storage);
         list.AddRecent(dir.file("new.hws"));
     }
@@ -91,10 +91,10 @@ TEST(TMRUList, UnreadableOrUnwritableStorageIsIgnored) {
     {
         TMRUList list;
         list.LoadRecentList(storage);
-        EXPECT_EQ(list.Count(), 0);
-        list.RemoveMissingFiles = false;
+        EXPECT_EQ(list.count(), 0);
+        list.SetRemoveMissingFiles(false);
         list.AddRecent("/x.hws");
-        EXPECT_FALSE(list.SaveRecentList());
+        EXPECT_FALSE(list.saveRecentList());
     }
     EXPECT_FALSE(QFile::exists(storage));
 }

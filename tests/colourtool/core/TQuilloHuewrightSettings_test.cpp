@@ -80,11 +80,11 @@ TEST(TQuilloHuewrightSettings, EveryPropertyRoundTrips) {
     EXPECT_EQ(SettingsToStream(read), bytes);
     EXPECT_EQ(read.LastMixerColor2, clBtnFace);
     EXPECT_EQ(read.FolderOpenSaveSpecified, allChanged().FolderOpenSaveSpecified);
-    EXPECT_EQ(read.OpenSaveFolder(), read.FolderOpenSaveSpecified);
+    EXPECT_EQ(read.openSaveFolder(), read.FolderOpenSaveSpecified);
     read.SaveOpenFolderPref = TSaveOpenFolderPref::sofpLast;
-    EXPECT_EQ(read.OpenSaveFolder(), "/last/");
+    EXPECT_EQ(read.openSaveFolder(), "/last/");
     read.SaveOpenFolderPref = TSaveOpenFolderPref::sofpDefault;
-    EXPECT_EQ(read.OpenSaveFolder(), SchemesFolder());
+    EXPECT_EQ(read.openSaveFolder(), SchemesFolder());
 }
 
 TEST(TQuilloHuewrightSettings, EmptyTextsAreLeftOutSoTheNextStartSeesTheDefault) {

@@ -21,13 +21,13 @@ public:
     TPlacementState state = TPlacementState::Normal;
     QVector<TPlacementState> stateChanges;
 
-    QString PlacementName() const override { return name; }
-    bool IsApplicationMainWindow() const override { return mainWindow; }
-    QRect WindowRect() const override { return rect; }
-    void MoveWindow(int left, int top) override { rect.moveTopLeft(QPoint(left, top)); }
-    void ResizeWindow(int width, int height) override { rect.setSize(QSize(width, height)); }
-    TPlacementState PlacementState() const override { return state; }
-    void SetPlacementState(TPlacementState s) override {
+    QString placementName() const override { return name; }
+    bool isApplicationMainWindow() const override { return mainWindow; }
+    QRect windowRect() const override { return rect; }
+    void moveWindow(int left, int top) override { rect.moveTopLeft(QPoint(left, top)); }
+    void resizeWindow(int width, int height) override { rect.setSize(QSize(width, height)); }
+    TPlacementState placementState() const override { return state; }
+    void setPlacementState(TPlacementState s) override {
         state = s;
         stateChanges.append(s);
         // A maximized window shows its normal rectangle again when restored.
@@ -42,7 +42,7 @@ public:
     QVector<QRect> areas;    // their work areas
     int mainMonitor = 0;
 
-    bool WorkAreaAt(const QPoint& point, QRect* area) const override {
+    bool workAreaAt(const QPoint& point, QRect* area) const override {
         for (int i = 0; i < monitors.size(); ++i) {
             if (monitors[i].contains(point)) {
                 *area = areas[i];
@@ -51,7 +51,7 @@ public:
         }
         return false;
     }
-    QRect FallbackWorkArea() const override { return areas.value(mainMonitor); }
+    QRect fallbackWorkArea() const override { return areas.value(mainMonitor); }
 };
 
 FakeWorkAreas singleMonitor() {
@@ -214,11 +214,47 @@ TEST(WindowPlacement, RealScreensGiveTheirWorkAreas) {
     const QScreen* primary = QGuiApplication::primaryScreen();
     ASSERT_NE(primary, nullptr);
     const ScreenWorkAreas areas;
-    EXPECT_EQ(areas.FallbackWorkArea(), primary->availableGeometry());
+    EXPECT_EQ(areas.fallbackWorkArea(), primary->availableGeometry());
     QRect area;
-    ASSERT_TRUE(areas.WorkAreaAt(primary->geometry().center(), &area));
+    ASSERT_TRUE(areas.workAreaAt(primary->geometry().center(), &area));
     EXPECT_EQ(area, primary->availableGeometry());
-    EXPECT_FALSE(areas.WorkAreaAt(QPoint(-100000, -100000), &area));
+    EXPECT_FALSE(areas.workAreaAt(QPoint(-100000, -100000), &area));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SecondaryPlacement, RightOfTheMainWindowThenLeftThenNowhere) {
+    const QRect work(0, 0, 1920, 1040);
+    const struct {
+        const char* what;
+        QRect main;
+        QSize own;
+        bool placed;
+        QPoint at;
+    } rows[] = {
+        {"room on the right", {100, 80, 814, 511}, {460, 375}, true, {914, 80}},
+        {"no room on the right", {1000, 80, 814, 511}, {460, 375}, true, {540, 80}},
+        {"ending on the edge is not left of it", {646, 80, 814, 511}, {460, 375}, true, {186, 80}},
+        {"no room either side", {300, 0, 1400, 700}, {467, 438}, false, {}},
+    };
+    for (const auto& row : rows) {
+        QPoint at;
+        EXPECT_EQ(PlaceBesideMainWindow(row.main, row.own, work, &at), row.placed) << row.what;
+        if (row.placed) {
+            EXPECT_EQ(at, row.at) << row.what;
+        }
+    }
+}
+
+TEST(SecondaryPlacement, WorkAreaOffsetCounts) {
+    // A second monitor to the right: the edges are its own.
+    const QRect work(1920, 0, 1280, 1000);
+    QPoint at;
+    ASSERT_TRUE(PlaceBesideMainWindow({2000, 50, 700, 500}, {460, 375}, work, &at));
+    EXPECT_EQ(at, QPoint(2700, 50));
+    EXPECT_FALSE(PlaceBesideMainWindow({2100, 50, 900, 500}, {460, 375}, work, &at));
 }
 
 } // namespace

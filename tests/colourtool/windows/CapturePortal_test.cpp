@@ -44,23 +44,23 @@ protected:
 };
 
 TEST_F(CapturePortalTest, ThePortalsColourBecomesTheBaseColour) {
-    const QStringList history = session().History();
+    const QStringList history = session().history();
     bool hidden = false;
     QTimer::singleShot(0, [&] { hidden = !window->isVisible(); });
     run(ScreenCapture);
     EXPECT_EQ(portal->calls, 1);
     EXPECT_TRUE(hidden) << "the tool is out of the way while the desktop picks";
-    EXPECT_EQ(session().BaseColor(), Hex("#3366FF"));
-    EXPECT_EQ(session().History(), history);
+    EXPECT_EQ(session().baseColor(), Hex("#3366FF"));
+    EXPECT_EQ(session().history(), history);
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(CapturePortalTest, ACancelledPickChangesNothingAndHidesNothing) {
     portal->answer = FakeDesktopPortal::Answer::Cancel;
-    const TColor before = session().BaseColor();
+    const TColor before = session().baseColor();
     run(ScreenCapture);
     EXPECT_EQ(portal->calls, 1);
-    EXPECT_EQ(session().BaseColor(), before);
+    EXPECT_EQ(session().baseColor(), before);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(prompts.records.isEmpty());
 }

@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(CaptureTest, AClickTakesTheShownColourWithoutHistoryAndBringsTheToolBack) {
-    const QStringList history = session().History();
+    const QStringList history = session().history();
     capture([&](TfrmQuilloHuewrightCapture* w) {
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_EQ(w->geometry().bottomRight(), work.bottomRight()) << "bottom-right by default";
@@ -93,15 +93,15 @@ TEST_F(CaptureTest, AClickTakesTheShownColourWithoutHistoryAndBringsTheToolBack)
         EXPECT_EQ(w->zoomView()->pixels().size(), QSize(13, 13));
         QTest::mouseRelease(overlay(w), Qt::LeftButton, {}, QPoint(210, 120));
     });
-    EXPECT_EQ(session().BaseColor(), Hex("#3366FF"));
-    EXPECT_EQ(session().History(), history);
+    EXPECT_EQ(session().baseColor(), Hex("#3366FF"));
+    EXPECT_EQ(session().history(), history);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(openCaptureWindow(), nullptr);
     EXPECT_EQ(sampler.grabs, 1);
 }
 
 TEST_F(CaptureTest, EscapeOrAKeyWithCtrlOrAltCancels) {
-    const TColor before = session().BaseColor();
+    const TColor before = session().baseColor();
     const std::pair<Qt::Key, Qt::KeyboardModifiers> cancels[] = {
         {Qt::Key_Escape, Qt::NoModifier},
         {Qt::Key_C, Qt::ControlModifier},
@@ -115,23 +115,23 @@ TEST_F(CaptureTest, EscapeOrAKeyWithCtrlOrAltCancels) {
             EXPECT_TRUE(w->capturing());
             QTest::keyClick(overlay(w), key, modifiers);
         });
-        EXPECT_EQ(session().BaseColor(), before);
+        EXPECT_EQ(session().baseColor(), before);
         EXPECT_TRUE(window->isVisible());
     }
 }
 
 TEST_F(CaptureTest, AClickBeforeTheFirstSampleGivesNothing) {
-    const TColor before = session().BaseColor();
+    const TColor before = session().baseColor();
     FakeScreenSampler& fake = sampler;
     TfrmQuilloHuewrightCapture w(THuewrightCorner::ccpNone, THuewrightSampleMode::csmSingle,
                                  THuewrightZoomLevel::czlZoom8x, fake);
-    w.StartCapture();
+    w.startCapture();
     ASSERT_TRUE(w.capturing());
     EXPECT_EQ(w.selectedColor(), clNone);
     QTest::mouseRelease(w.overlays().value(0), Qt::LeftButton);
     EXPECT_FALSE(w.capturing());
     EXPECT_EQ(w.result(), clNone);
-    EXPECT_EQ(session().BaseColor(), before);
+    EXPECT_EQ(session().baseColor(), before);
 }
 
 TEST_F(CaptureTest, SettingsChooseSamplingZoomAndCorner) {
@@ -151,7 +151,7 @@ TEST_F(CaptureTest, SettingsChooseSamplingZoomAndCorner) {
         EXPECT_EQ(w->zoomView()->pixels().size(), QSize(7, 7));
         QTest::mouseRelease(overlay(w), Qt::RightButton);
     });
-    EXPECT_EQ(session().BaseColor(), Hex("#E2E2E2"));
+    EXPECT_EQ(session().baseColor(), Hex("#E2E2E2"));
 }
 
 TEST_F(CaptureTest, TheSnapSettingAppliesToTheCapturedColour) {
@@ -162,7 +162,7 @@ TEST_F(CaptureTest, TheSnapSettingAppliesToTheCapturedColour) {
         EXPECT_EQ(paneText(w, "lblHTML"), QStringLiteral("#3564FE"));
         QTest::mouseRelease(overlay(w), Qt::LeftButton);
     });
-    EXPECT_EQ(session().BaseColor(), Hex("#3366FF"));
+    EXPECT_EQ(session().baseColor(), Hex("#3366FF"));
 }
 
 TEST_F(CaptureTest, BothPanelsCaptureButtonsRunTheCapture) {
@@ -187,29 +187,29 @@ protected:
 };
 
 TEST_F(PortalCaptureTest, ThePickedFractionsBecomeTheBaseColour) {
-    const QStringList history = session().History();
+    const QStringList history = session().history();
     sampler.pick = {Pick::Outcome::Picked, 0.2, 0.4, 1.0, {}};
     bool hiddenMeanwhile = false;
     QTimer::singleShot(0, [&] { hiddenMeanwhile = !window->isVisible(); });
     run(ScreenCapture);
     EXPECT_TRUE(hiddenMeanwhile);
-    EXPECT_EQ(session().BaseColor(), Hex("#3366FF"));
-    EXPECT_EQ(session().History(), history);
+    EXPECT_EQ(session().baseColor(), Hex("#3366FF"));
+    EXPECT_EQ(session().history(), history);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(prompts.records.isEmpty());
 }
 
 TEST_F(PortalCaptureTest, ACancelledOrFailedPickChangesNothing) {
-    const TColor before = session().BaseColor();
+    const TColor before = session().baseColor();
     sampler.pick = {Pick::Outcome::Cancelled, 0, 0, 0, {}};
     run(ScreenCapture);
-    EXPECT_EQ(session().BaseColor(), before);
+    EXPECT_EQ(session().baseColor(), before);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(prompts.records.isEmpty());
 
     sampler.pick = {Pick::Outcome::Failed, 0, 0, 0, QStringLiteral("No such interface")};
     run(ScreenCapture);
-    EXPECT_EQ(session().BaseColor(), before);
+    EXPECT_EQ(session().baseColor(), before);
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(prompts.records.size(), 1);
     EXPECT_EQ(prompts.last()->message.icon, QMessageBox::Critical);

@@ -160,17 +160,17 @@ TEST_F(CommandsTest, SetAsBaseColorItemReadsItsStoredText) {
     EXPECT_EQ(item->text(), QStringLiteral("Set As Base Color"));
     EXPECT_EQ(item->toolTip(), QStringLiteral("clRed"));
     item->trigger();
-    EXPECT_EQ(session().BaseColor(), clRed);
-    EXPECT_EQ(session().History().size(), 1);
+    EXPECT_EQ(session().baseColor(), clRed);
+    EXPECT_EQ(session().history().size(), 1);
     window->DispatchCommand(SetAsBaseColor, QString(), QStringLiteral("$00C07F3A"));
-    EXPECT_EQ(session().BaseColor(), Hex("#3A7FC0"));
+    EXPECT_EQ(session().baseColor(), Hex("#3A7FC0"));
     window->DispatchCommand(SetAsBaseColor, QString(), QStringLiteral("nonsense"));
     EXPECT_EQ(prompts.messageTexts().last(),
               QStringLiteral("'nonsense' is not a valid integer value"));
 }
 
 TEST_F(CommandsTest, RecentFilesListsExistingSchemesOrNone) {
-    window->BuildRecentMenu();
+    window->buildRecentMenu();
     QMenu* recent = window->findChild<QMenu*>(QStringLiteral("miRecentFiles"));
     ASSERT_EQ(recent->actions().size(), 1);
     EXPECT_EQ(recent->actions()[0]->text(), QStringLiteral("(none)"));
@@ -178,9 +178,9 @@ TEST_F(CommandsTest, RecentFilesListsExistingSchemesOrNone) {
 
     session().AddToScheme(Hex("#3A7FC0"));
     const QString path = scratchPath(QStringLiteral("one.hws"));
-    session().SaveSchemeAs(path);
-    session().RecentList().AddRecent(scratchPath(QStringLiteral("gone.hws")));
-    window->BuildRecentMenu();
+    session().saveSchemeAs(path);
+    session().recentList().AddRecent(scratchPath(QStringLiteral("gone.hws")));
+    window->buildRecentMenu();
     ASSERT_EQ(recent->actions().size(), 1);
     EXPECT_EQ(recent->actions()[0]->text(), path);
     run(New);

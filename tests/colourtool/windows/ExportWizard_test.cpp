@@ -41,10 +41,10 @@ protected:
         w.nextButton()->click();
     }
     void addColors(int count) {
-        session().BeginBatch();
+        session().beginBatch();
         for (int i = 0; i < count; ++i)
-            session().AppendEntry(QStringLiteral("c%1").arg(i), RgbToColor(i % 256, i / 256, 7));
-        session().EndBatch();
+            session().appendEntry(QStringLiteral("c%1").arg(i), RgbToColor(i % 256, i / 256, 7));
+        session().endBatch();
     }
 };
 
@@ -141,7 +141,7 @@ TEST(WizardFiles, ChangeFileExtReplacesOnlyTheNamesExtension) {
 TEST_F(ExportWizardTest, TheSchemesFileNameIsProposedWithTheTypesExtension) {
     const QString scheme = scratchPath(QStringLiteral("sky.hws"));
     session().AddToScheme(Hex("#3A7FC0"));
-    session().SaveSchemeAs(scheme);
+    session().saveSchemeAs(scheme);
     ExportScript script([&](TfrmQuilloHuewrightExport& w) {
         EXPECT_TRUE(w.groupCheckBox(egColorScheme)->isEnabled());
         w.groupCheckBox(egColorScheme)->click();
@@ -267,7 +267,7 @@ TEST_F(ExportWizardTest, AWriterThatFailsShowsWhyAndLeavesNoFile) {
 
 TEST_F(ExportWizardTest, ThePreviewShowsTheTickedGroupsInTheExportOrder) {
     session().AddToScheme(Hex("#112233"));
-    session().SetMixerColorsProvider([] {
+    session().setMixerColorsProvider([] {
         return QVector<TColor>{Hex("#AA0000"), Hex("#00AA00")};
     });
     const ExportSources sources = ExportSourcesOf(session());
@@ -292,7 +292,7 @@ TEST_F(ExportWizardTest, ThePreviewShowsTheTickedGroupsInTheExportOrder) {
                   QStringLiteral("RGB(58, 127, 192)\nHex: 3A7FC0"));
     });
     run(Export);
-    session().SetMixerColorsProvider({});
+    session().setMixerColorsProvider({});
 }
 
 TEST_F(ExportWizardTest, APdfChartIsWrittenByTheWizard) {

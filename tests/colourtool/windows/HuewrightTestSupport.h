@@ -76,7 +76,7 @@ protected:
     }
 
     HuewrightSession& session() const { return window->session(); }
-    TQuilloHuewrightSettings& toolSettings() const { return session().Settings(); }
+    TQuilloHuewrightSettings& toolSettings() const { return session().settings(); }
     QAction* action(int code) const { return window->action(code); }
     void run(int code) { window->DispatchCommand(code); }
     QString scratchPath(const QString& name) const { return scratch.filePath(name); }

@@ -80,7 +80,7 @@ TEST_F(ImportWizardTest, TheListOffersEveryTypeWithItsDescriptionAndBothFiltersA
     });
     run(Import);
     EXPECT_EQ(script.shown, 1);
-    EXPECT_EQ(session().EntryCount(), 0);
+    EXPECT_EQ(session().entryCount(), 0);
 }
 
 TEST_F(ImportWizardTest, BackResetsTheButtonsForTheFirstPage) {
@@ -160,20 +160,20 @@ TEST_F(ImportWizardTest, ARedPaletteLineAddsRedOnceWhenDuplicatesAreLeftOut) {
     // Tabs do not separate the numbers, so the second colour line is not one.
     writeBytes(pal, "JASC-PAL\r\n0100\r\n2\r\n255 0 0\r\n0\t255\t0\r\n");
     importFile(PalRow, pal);
-    ASSERT_EQ(session().EntryCount(), 1);
-    EXPECT_EQ(session().Entry(0).name, QStringLiteral("#FF0000"));
-    EXPECT_EQ(session().Entry(0).color, Hex("#FF0000"));
+    ASSERT_EQ(session().entryCount(), 1);
+    EXPECT_EQ(session().entry(0).name, QStringLiteral("#FF0000"));
+    EXPECT_EQ(session().entry(0).color, Hex("#FF0000"));
     EXPECT_EQ(listRows(), 1);
     EXPECT_TRUE(session().Modified());
     EXPECT_EQ(modifiedPane(), QStringLiteral("Not Saved"));
 
     session().SetModified(false);
     importFile(PalRow, pal);
-    EXPECT_EQ(session().EntryCount(), 1);
+    EXPECT_EQ(session().entryCount(), 1);
     EXPECT_FALSE(session().Modified()) << "nothing was added";
 
     importFile(PalRow, pal, true, false);
-    EXPECT_EQ(session().EntryCount(), 2);
+    EXPECT_EQ(session().entryCount(), 2);
     EXPECT_EQ(listRows(), 2);
     EXPECT_TRUE(prompts.messageTexts().isEmpty());
 }
@@ -181,13 +181,13 @@ TEST_F(ImportWizardTest, ARedPaletteLineAddsRedOnceWhenDuplicatesAreLeftOut) {
 // What a designer does to move a scheme to another tool and back: export it through the
 // export wizard, import the file through the import wizard.
 TEST_F(ImportWizardTest, ASchemeRoundTripsThroughGplAndAseUnchanged) {
-    session().BeginBatch();
-    session().AppendEntry(QStringLiteral("Sky Blue"), RgbToColor(58, 127, 192));
-    session().AppendEntry(QStringLiteral("Grün 🎨 & <b>"), RgbToColor(1, 2, 3));
-    session().AppendEntry(QStringLiteral("#0A05FA"), RgbToColor(10, 5, 250));
-    session().AppendEntry(QStringLiteral("Sky Blue"), RgbToColor(0, 0, 0));
-    session().EndBatch();
-    const QVector<SchemeEntry> scheme = session().Entries();
+    session().beginBatch();
+    session().appendEntry(QStringLiteral("Sky Blue"), RgbToColor(58, 127, 192));
+    session().appendEntry(QStringLiteral("Grün 🎨 & <b>"), RgbToColor(1, 2, 3));
+    session().appendEntry(QStringLiteral("#0A05FA"), RgbToColor(10, 5, 250));
+    session().appendEntry(QStringLiteral("Sky Blue"), RgbToColor(0, 0, 0));
+    session().endBatch();
+    const QVector<SchemeEntry> scheme = session().entries();
     const struct {
         int exportType;
         ImportRow row;
@@ -207,11 +207,11 @@ TEST_F(ImportWizardTest, ASchemeRoundTripsThroughGplAndAseUnchanged) {
         run(Export);
         ASSERT_EQ(out.shown, 1);
         QList<int> rows;
-        for (int row = 0; row < session().EntryCount(); ++row)
+        for (int row = 0; row < session().entryCount(); ++row)
             rows << row;
-        session().RemoveEntries(rows);
+        session().removeEntries(rows);
         importFile(c.row, path, false, false);
-        EXPECT_EQ(session().Entries(), scheme) << c.file;
+        EXPECT_EQ(session().entries(), scheme) << c.file;
         EXPECT_TRUE(prompts.messageTexts().isEmpty()) << c.file;
     }
 }
@@ -223,9 +223,9 @@ TEST_F(ImportWizardTest, SchemeEntriesArriveUnderTheirOwnNames) {
     scheme.ColorValues() = QStringList{"$00C07F3A", "$00804020", "clBlack"};
     SaveSchemeFile(scheme);
     importFile(SchemeRow, scheme.FileName());
-    ASSERT_EQ(session().EntryCount(), 2);
-    EXPECT_EQ(session().Entry(0).name, QStringLiteral("Sky"));
-    EXPECT_EQ(session().Entry(1).name, QStringLiteral("Sea"));
+    ASSERT_EQ(session().entryCount(), 2);
+    EXPECT_EQ(session().entry(0).name, QStringLiteral("Sky"));
+    EXPECT_EQ(session().entry(1).name, QStringLiteral("Sea"));
 }
 
 // Notes how the scheme stood when each message box came up.
@@ -245,7 +245,7 @@ TEST_F(ImportWizardTest, AShortColourTableShowsItsErrorOnceTheListIsInStep) {
     int rowsAtError = -1;
     QString paneAtError;
     snapshot.onMessage = [&] {
-        entriesAtError = session().EntryCount();
+        entriesAtError = session().entryCount();
         rowsAtError = listRows();
         paneAtError = modifiedPane();
     };
@@ -269,7 +269,7 @@ TEST_F(ImportWizardTest, AShortColourTableShowsItsErrorOnceTheListIsInStep) {
     EXPECT_EQ(entriesAtError, 33);
     EXPECT_EQ(rowsAtError, 33);
     EXPECT_EQ(paneAtError, QStringLiteral("Not Saved"));
-    EXPECT_EQ(session().Entry(0).color, RgbToColor(10, 11, 12));
+    EXPECT_EQ(session().entry(0).color, RgbToColor(10, 11, 12));
 }
 
 TEST_F(ImportWizardTest, TheKeyboardAloneImportsAFile) {
@@ -287,15 +287,15 @@ TEST_F(ImportWizardTest, TheKeyboardAloneImportsAFile) {
         pressKey(Qt::Key_Return);
     });
     run(Import);
-    ASSERT_EQ(session().EntryCount(), 1);
-    EXPECT_EQ(session().Entry(0).color, RgbToColor(1, 2, 3));
+    ASSERT_EQ(session().entryCount(), 1);
+    EXPECT_EQ(session().entry(0).color, RgbToColor(1, 2, 3));
 
     ImportScript escape([&](TfrmQuilloHuewrightImport& w) {
         pressKey(Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
     });
     run(Import);
-    EXPECT_EQ(session().EntryCount(), 1);
+    EXPECT_EQ(session().entryCount(), 1);
 }
 
 } // namespace

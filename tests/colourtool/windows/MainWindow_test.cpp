@@ -53,8 +53,8 @@ TEST_F(MainWindowTest, StartsUntitledWithTheLastBaseColourAndNoQuestion) {
     EXPECT_EQ(window->statusPanes()->snapPane()->text(),
               QStringLiteral("Snap to Websafe Color is Off"));
     EXPECT_EQ(window->statusPanes()->modifiedPane()->text(), QStringLiteral("Untitled New"));
-    EXPECT_EQ(session().BaseColor(), RgbToColor(240, 195, 29));
-    EXPECT_EQ(session().History(), QStringList({"#F0C31D"}));
+    EXPECT_EQ(session().baseColor(), RgbToColor(240, 195, 29));
+    EXPECT_EQ(session().history(), QStringList({"#F0C31D"}));
     EXPECT_TRUE(prompts.records.isEmpty());
     // Without a stored place the window starts narrowed by the advanced panel's width.
     EXPECT_EQ(window->width(), 814 - 171);
@@ -70,27 +70,27 @@ TEST_F(MainWindowTest, HexBoxChangesTheBaseColourAtEveryKeystroke) {
     EXPECT_EQ(baseLine(), QStringLiteral("Hex: #3A7FC0  RGB: 58.127.192"));
     EXPECT_EQ(window->pickerPage()->hexBox()->displayText(), QStringLiteral("3A7FC0"));
     // The hex boxes do not add to the history.
-    EXPECT_EQ(session().History().size(), 1);
+    EXPECT_EQ(session().history().size(), 1);
 
     // Blanks read as 0: emptied, then F, gives #F00000, and a second F #FF0000.
     emptyHexBox(box);
     QTest::keyClick(box, Qt::Key_F);
-    EXPECT_EQ(session().BaseColor(), Hex("#F00000"));
+    EXPECT_EQ(session().baseColor(), Hex("#F00000"));
     EXPECT_EQ(box->displayText(), QStringLiteral("F     "));
     QTest::keyClick(box, Qt::Key_F);
-    EXPECT_EQ(session().BaseColor(), Hex("#FF0000"));
+    EXPECT_EQ(session().baseColor(), Hex("#FF0000"));
     // Other characters are not typed at all.
     QTest::keyClicks(box, QStringLiteral("g#z"));
     EXPECT_EQ(box->displayText(), QStringLiteral("FF    "));
 }
 
 TEST_F(MainWindowTest, HexBoxLeavesTheWindowsShortcutsAlone) {
-    session().SetBaseColorWithHistory(Hex("#3A7FC0"));
+    session().setBaseColorWithHistory(Hex("#3A7FC0"));
     HexBox* box = hexBox();
     window->activateWindow();
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(session().BaseColor(), RgbToColor(240, 195, 29));
+    EXPECT_EQ(session().baseColor(), RgbToColor(240, 195, 29));
 }
 
 TEST_F(MainWindowTest, NumberBoxesTakeTheirValueModulo256) {
@@ -98,8 +98,8 @@ TEST_F(MainWindowTest, NumberBoxesTakeTheirValueModulo256) {
     QSpinBox* red = window->advancedPanel()->rows()->box(ChannelRows::Red);
     red->selectAll();
     QTest::keyClicks(red, QStringLiteral("300"));
-    EXPECT_EQ(RedOf(session().BaseColor()), 44);
-    EXPECT_EQ(GreenOf(session().BaseColor()), 127);
+    EXPECT_EQ(RedOf(session().baseColor()), 44);
+    EXPECT_EQ(GreenOf(session().baseColor()), 127);
     EXPECT_EQ(red->value(), 44);
 }
 
@@ -108,9 +108,9 @@ TEST_F(MainWindowTest, SaturationAndLuminanceBoxesActOnEnter) {
     QSpinBox* lum = window->advancedPanel()->rows()->box(ChannelRows::Luminance);
     lum->selectAll();
     QTest::keyClicks(lum, QStringLiteral("200"));
-    EXPECT_EQ(session().BaseColor(), Hex("#3A7FC0"));
+    EXPECT_EQ(session().baseColor(), Hex("#3A7FC0"));
     QTest::keyClick(lum, Qt::Key_Return);
-    EXPECT_EQ(session().BaseColor(), WithLuminance(Hex("#3A7FC0"), 200));
+    EXPECT_EQ(session().baseColor(), WithLuminance(Hex("#3A7FC0"), 200));
 }
 
 TEST_F(MainWindowTest, EveryControlFollowsTheBaseColour) {
@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, EveryControlFollowsTheBaseColour) {
         window->simplePanel()->swatch()->accessibleName().contains(QStringLiteral("#3A7FC0")));
 
     run(MakeWebsafe);
-    EXPECT_EQ(session().BaseColor(), Hex("#3366CC"));
+    EXPECT_EQ(session().baseColor(), Hex("#3366CC"));
     EXPECT_EQ(advanced->webSafeLabel()->text(), QStringLiteral("Base color is Websafe."));
     EXPECT_FALSE(action(MakeWebsafe)->isEnabled());
     EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("btnWebsafe2"))->isEnabled());
@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, AdjustmentsAreEnabledByTheirRules) {
     EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("btnLumInc"))->isEnabled());
     EXPECT_FALSE(action(SatDec)->isEnabled());
     run(LumDec);
-    EXPECT_EQ(session().BaseColor(), Hex("#F5F5F5"));
+    EXPECT_EQ(session().baseColor(), Hex("#F5F5F5"));
     EXPECT_TRUE(action(LumInc)->isEnabled());
 }
 
@@ -160,15 +160,15 @@ TEST_F(MainWindowTest, HoveringTheWheelShowsTheCellAndAClickWaitsHalfASecond) {
     EXPECT_EQ(hexPane(), QStringLiteral("HEX: #3A7FC0"));
 
     QTest::mouseClick(wheel(), Qt::LeftButton, {}, opposite);
-    EXPECT_EQ(session().BaseColor(), Hex("#3A7FC0"));
+    EXPECT_EQ(session().baseColor(), Hex("#3A7FC0"));
     EXPECT_TRUE(wheel()->clickTimer().isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(session().BaseColor(), Hex("#C07B3A"), 3000);
-    EXPECT_EQ(session().History().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(session().baseColor(), Hex("#C07B3A"), 3000);
+    EXPECT_EQ(session().history().size(), 1);
 
     // A click on the background changes nothing.
     QTest::mouseClick(wheel(), Qt::LeftButton, {}, QPoint(2, 2));
     QTRY_VERIFY_WITH_TIMEOUT(!wheel()->clickTimer().isActive(), 3000);
-    EXPECT_EQ(session().BaseColor(), Hex("#C07B3A"));
+    EXPECT_EQ(session().baseColor(), Hex("#C07B3A"));
 }
 
 TEST_F(MainWindowTest, ADoubleClickOnTheWheelAddsToTheSchemeWithoutChangingTheBase) {
@@ -180,40 +180,40 @@ TEST_F(MainWindowTest, ADoubleClickOnTheWheelAddsToTheSchemeWithoutChangingTheBa
     sendMouse(wheel(), QEvent::MouseButtonRelease, cell);
     // The release after the double click does not start a new wait.
     EXPECT_FALSE(wheel()->clickTimer().isActive());
-    ASSERT_EQ(session().EntryCount(), 1);
-    EXPECT_EQ(session().Entry(0).name, QStringLiteral("#C07B3A"));
+    ASSERT_EQ(session().entryCount(), 1);
+    EXPECT_EQ(session().entry(0).name, QStringLiteral("#C07B3A"));
     EXPECT_EQ(window->statusPanes()->modifiedPane()->text(), QStringLiteral("Not Saved"));
-    EXPECT_EQ(session().BaseColor(), Hex("#3A7FC0"));
-    EXPECT_EQ(session().History().last(), QStringLiteral("#C07B3A"));
+    EXPECT_EQ(session().baseColor(), Hex("#3A7FC0"));
+    EXPECT_EQ(session().history().last(), QStringLiteral("#C07B3A"));
 }
 
 TEST_F(MainWindowTest, UndoUndoThenAPaletteClickDisablesRedo) {
     PaletteStrip* palette = window->paletteStrip();
     for (int cell : {1, 2, 3})
         QTest::mouseClick(palette, Qt::LeftButton, {}, palette->cellRect(cell).center());
-    EXPECT_EQ(session().History().size(), 4);
+    EXPECT_EQ(session().history().size(), 4);
     run(Undo);
     run(Undo);
-    EXPECT_EQ(session().BaseColor(), PaletteCellColor(1));
+    EXPECT_EQ(session().baseColor(), PaletteCellColor(1));
     EXPECT_TRUE(action(Redo)->isEnabled());
     QTest::mouseClick(palette, Qt::LeftButton, {}, palette->cellRect(40).center());
-    EXPECT_EQ(session().History().size(), 5);
-    EXPECT_EQ(session().History().last(), ColorToHashHex(PaletteCellColor(40)));
+    EXPECT_EQ(session().history().size(), 5);
+    EXPECT_EQ(session().history().last(), ColorToHashHex(PaletteCellColor(40)));
     EXPECT_FALSE(action(Redo)->isEnabled());
     // The same cell twice adds one entry.
     QTest::mouseClick(palette, Qt::LeftButton, {}, palette->cellRect(40).center());
-    EXPECT_EQ(session().History().size(), 5);
+    EXPECT_EQ(session().history().size(), 5);
     EXPECT_EQ(window->simplePanel()->history()->currentIndex(), 4);
     EXPECT_EQ(PaletteStrip::cellHint(1), QStringLiteral("RGB (51, 0, 0)\nHex: 330000"));
 }
 
 TEST_F(MainWindowTest, ChoosingInTheHistoryBoxKeepsTheUndoPosition) {
-    session().SetBaseColorWithHistory(Hex("#111111"));
+    session().setBaseColorWithHistory(Hex("#111111"));
     QComboBox* box = window->simplePanel()->history();
     box->setCurrentIndex(0);
     emit box->activated(0);
-    EXPECT_EQ(session().BaseColor(), RgbToColor(240, 195, 29));
-    EXPECT_EQ(session().HistoryPosition(), 1);
+    EXPECT_EQ(session().baseColor(), RgbToColor(240, 195, 29));
+    EXPECT_EQ(session().historyPosition(), 1);
     EXPECT_EQ(box->itemData(0, Qt::DecorationRole).value<QPixmap>().size(), QSize(15, 15));
 }
 
@@ -222,13 +222,13 @@ TEST_F(MainWindowTest, PickerChangesTheBaseColourAndEndsInTheHistory) {
     SlSquare* square = window->pickerPage()->picker()->square();
     square->setFocus();
     QTest::keyClick(square, Qt::Key_Up);
-    const TColor picked = session().BaseColor();
+    const TColor picked = session().baseColor();
     EXPECT_NE(picked, RgbToColor(240, 195, 29));
-    EXPECT_EQ(session().History().last(), ColorToHashHex(picked));
+    EXPECT_EQ(session().history().last(), ColorToHashHex(picked));
 
     window->pickerPage()->webSafeOnly()->setChecked(true);
     QTest::keyClick(square, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_TRUE(IsWebSafeColor(session().BaseColor()));
+    EXPECT_TRUE(IsWebSafeColor(session().baseColor()));
 }
 
 TEST_F(MainWindowTest, DropsOnTheSwatchesSetTheBaseColourWithHistory) {
@@ -241,8 +241,8 @@ TEST_F(MainWindowTest, DropsOnTheSwatchesSetTheBaseColourWithHistory) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(swatch, &drop);
-    EXPECT_EQ(session().BaseColor(), Hex("#3A7FC0"));
-    EXPECT_EQ(session().History().last(), QStringLiteral("#3A7FC0"));
+    EXPECT_EQ(session().baseColor(), Hex("#3A7FC0"));
+    EXPECT_EQ(session().history().last(), QStringLiteral("#3A7FC0"));
 
     QMimeData words;
     words.setText(QStringLiteral("not a colour"));
@@ -272,17 +272,17 @@ TEST_F(MainWindowTest, SnapToggleChangesThePaneAndTheNextColourOnly) {
     EXPECT_TRUE(action(WebSafeSnapTo)->isChecked());
     EXPECT_EQ(window->statusPanes()->snapPane()->text(),
               QStringLiteral("Snap to Websafe Color is On"));
-    EXPECT_EQ(session().BaseColor(), Hex("#3A7FC0"));
+    EXPECT_EQ(session().baseColor(), Hex("#3A7FC0"));
     run(LumInc);
-    EXPECT_TRUE(IsWebSafeColor(session().BaseColor()));
-    EXPECT_NE(session().BaseColor(), Hex("#3A7FC0"));
+    EXPECT_TRUE(IsWebSafeColor(session().baseColor()));
+    EXPECT_NE(session().baseColor(), Hex("#3A7FC0"));
 }
 
 TEST_F(MainWindowTest, RandomColourIsAPaletteColourWithoutHistory) {
     run(Random);
-    EXPECT_GE(PaletteCellOf(session().BaseColor()), 0);
-    EXPECT_LT(PaletteCellOf(session().BaseColor()), 215);
-    EXPECT_EQ(session().History().size(), 1);
+    EXPECT_GE(PaletteCellOf(session().baseColor()), 0);
+    EXPECT_LT(PaletteCellOf(session().baseColor()), 215);
+    EXPECT_EQ(session().history().size(), 1);
 }
 
 TEST_F(MainWindowTest, ClosingKeepsTheBaseColourForTheNextStart) {
@@ -293,7 +293,7 @@ TEST_F(MainWindowTest, ClosingKeepsTheBaseColourForTheNextStart) {
     LoadHuewrightSettings();
     EXPECT_EQ(HuewrightSettings()->LastSelectedBaseColor, Hex("#3A7FC0"));
     create();
-    EXPECT_EQ(session().BaseColor(), Hex("#3A7FC0"));
+    EXPECT_EQ(session().baseColor(), Hex("#3A7FC0"));
 }
 
 } // namespace
@@ -304,7 +304,7 @@ namespace {
 TEST_F(MainWindowTest, EveryFocusableControlHasAnAccessibleName) {
     for (bool advanced : {false, true}) {
         toolSettings().UseAdvancedControls = advanced;
-        window->ChooseBasePanel();
+        window->chooseBasePanel();
         for (int page = 0; page < window->pages()->count(); ++page) {
             window->pages()->setCurrentIndex(page);
             QStringList unnamed;

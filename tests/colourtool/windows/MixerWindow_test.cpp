@@ -55,11 +55,11 @@ TEST_F(MixerTest, BlackToWhiteInTwoStepsGivesThreeCells) {
     EXPECT_EQ(m->grid()->model()->rowCount(), 3);
 
     QSignalSpy batches(&session(), &HuewrightSession::entriesInserted);
-    const int before = session().EntryCount();
+    const int before = session().entryCount();
     m->addAllButton()->click();
-    ASSERT_EQ(session().EntryCount(), before + 3);
+    ASSERT_EQ(session().entryCount(), before + 3);
     EXPECT_EQ(batches.count(), 1);
-    EXPECT_EQ(session().Entry(before + 1).name, QStringLiteral("#7F7F7F"));
+    EXPECT_EQ(session().entry(before + 1).name, QStringLiteral("#7F7F7F"));
     EXPECT_TRUE(session().Modified());
 }
 
@@ -92,20 +92,20 @@ TEST_F(MixerTest, SlidersChangeOneChannelAndTheNumbersFollow) {
 TEST_F(MixerTest, SelectingACellSetsTheBaseColourAndLoweringTheStepsClearsIt) {
     toolSettings().LastMixerColor1 = clBlack;
     TfrmQuilloHuewrightMixer* m = openMixer();
-    const int history = int(session().History().size());
+    const int history = int(session().history().size());
     EXPECT_FALSE(m->addSelectedButton()->isEnabled());
     m->grid()->selectRow(10);
     EXPECT_TRUE(m->addSelectedButton()->isEnabled());
-    EXPECT_EQ(session().BaseColor(), m->blend()[10]);
-    EXPECT_EQ(session().History().size(), history) << "the mixer keeps no trail";
+    EXPECT_EQ(session().baseColor(), m->blend()[10]);
+    EXPECT_EQ(session().history().size(), history) << "the mixer keeps no trail";
 
     m->addSelectedButton()->click();
-    EXPECT_EQ(session().Entries().last().color, m->blend()[10]);
+    EXPECT_EQ(session().entries().last().color, m->blend()[10]);
 
     m->stepSlider()->setValue(20);
     EXPECT_EQ(m->grid()->selectedRow(), 10);
     // At 20 steps cell 10 is a new colour, and it becomes the base colour.
-    EXPECT_EQ(session().BaseColor(), m->blend()[10]);
+    EXPECT_EQ(session().baseColor(), m->blend()[10]);
     m->stepSlider()->setValue(9);
     EXPECT_EQ(m->grid()->selectedRow(), -1);
     EXPECT_FALSE(m->addSelectedButton()->isEnabled());
@@ -150,16 +150,16 @@ TEST_F(MixerTest, OnlyColoursCanBeDroppedOnTheBoxes) {
 }
 
 TEST_F(MixerTest, TheExportSeesTheBlendWhileTheMixerExists) {
-    EXPECT_FALSE(session().HasMixerColors());
-    EXPECT_TRUE(session().MixerColors().isEmpty());
+    EXPECT_FALSE(session().hasMixerColors());
+    EXPECT_TRUE(session().mixerColors().isEmpty());
     TfrmQuilloHuewrightMixer* m = openMixer();
-    EXPECT_TRUE(session().HasMixerColors());
+    EXPECT_TRUE(session().hasMixerColors());
     m->stepSlider()->setValue(4);
-    EXPECT_EQ(session().MixerColors(), m->blend());
+    EXPECT_EQ(session().mixerColors(), m->blend());
     // Hidden, the mixer still exists.
     m->close();
     EXPECT_FALSE(m->isVisible());
-    EXPECT_TRUE(session().HasMixerColors());
+    EXPECT_TRUE(session().hasMixerColors());
 }
 
 TEST_F(MixerTest, ClosingHidesAndKeepsEverything) {
@@ -178,8 +178,8 @@ TEST_F(MixerTest, ClosingHidesAndKeepsEverything) {
 
 TEST_F(MixerTest, TheColoursAndThePlaceComeBackAfterReopeningTheTool) {
     TfrmQuilloHuewrightMixer* m = openMixer();
-    m->SetColor(1, Hex("#102030"));
-    m->SetColor(2, Hex("#A0B0C0"));
+    m->setColor(1, Hex("#102030"));
+    m->setColor(2, Hex("#A0B0C0"));
     m->stepSlider()->setValue(5);
     m->move(120, 140);
     const QPoint placed = m->pos();
@@ -196,7 +196,7 @@ TEST_F(MixerTest, TheColoursAndThePlaceComeBackAfterReopeningTheTool) {
     EXPECT_EQ(m->color(2), Hex("#A0B0C0"));
     EXPECT_EQ(m->steps(), 84) << "the steps are not kept";
     EXPECT_EQ(m->pos(), placed);
-    EXPECT_TRUE(session().HasMixerColors());
+    EXPECT_TRUE(session().hasMixerColors());
 }
 
 TEST_F(MixerTest, WithoutAStoredPlaceItOpensBesideTheMainWindow) {
@@ -239,7 +239,7 @@ TEST_F(MixerTest, TheKeyboardReachesEveryCell) {
     EXPECT_EQ(m->grid()->selectedRow(), 1);
     QTest::keyClick(m->grid(), Qt::Key_Down);
     EXPECT_EQ(m->grid()->selectedRow(), 1 + kMixerGridColumns);
-    EXPECT_EQ(session().BaseColor(), m->blend()[1 + kMixerGridColumns]);
+    EXPECT_EQ(session().baseColor(), m->blend()[1 + kMixerGridColumns]);
     // Every cell of the largest blend is on show without scrolling.
     EXPECT_TRUE(m->grid()->viewport()->rect().contains(m->grid()->cellRect(84)));
     EXPECT_EQ(m->grid()->cellRect(kMixerGridColumns).topLeft(), QPoint(0, kMixerCellSize));

@@ -77,7 +77,7 @@ TEST_F(OptionsTest, ControlsShowTheSettingsAndStoreThemBack) {
     EXPECT_FALSE(dialog.folderEdit()->isEnabled());
 
     TQuilloHuewrightSettings back;
-    dialog.StoreSettings(back);
+    dialog.storeSettings(back);
     EXPECT_EQ(SettingsToStream(back), SettingsToStream(s)) << "every control round-trips";
 }
 
@@ -158,7 +158,7 @@ TEST_F(OptionsTest, AnExistingFolderIsTakenAndTheFolderButtonFillsTheEdit) {
     EXPECT_EQ(prompts.last()->file.folder, AppPaths::applicationFolder());
     EXPECT_EQ(toolSettings().SaveOpenFolderPref, TSaveOpenFolderPref::sofpSpecified);
     EXPECT_EQ(toolSettings().FolderOpenSaveSpecified, folder);
-    EXPECT_EQ(toolSettings().OpenSaveFolder(), folder);
+    EXPECT_EQ(toolSettings().openSaveFolder(), folder);
 }
 
 TEST_F(OptionsTest, OkAppliesAtOnceAndCancelChangesNothing) {

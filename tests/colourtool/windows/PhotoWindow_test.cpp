@@ -90,7 +90,7 @@ TEST_F(PhotoTest, ChoosingThreeColoursHidesTheOtherSwatchesAndMarkers) {
     EXPECT_EQ(visibleSwatches(p), (QList<int>{0, 1, 2}));
     EXPECT_EQ(p->view()->points().size(), 3);
     // The markers beyond keep their places for when the count grows again.
-    p->MovePoint(5, {10, 10});
+    p->movePoint(5, {10, 10});
     EXPECT_EQ(p->sample(5).x, 99);
     p->countBox()->setCurrentIndex(9);
     EXPECT_EQ(visibleSwatches(p).size(), 10);
@@ -109,7 +109,7 @@ TEST_F(PhotoTest, AMarkerDraggedPastTheEdgesStopsOnThePhoto) {
     PhotoView* view = p->view();
     ASSERT_EQ(view->size(), QSize(450, 300));
     EXPECT_DOUBLE_EQ(view->scale(), 450);
-    p->MovePoint(0, {20, 20});
+    p->movePoint(0, {20, 20});
     const QPoint grab = view->displayPoint(0);
     EXPECT_EQ(grab, QPoint(90, 90));
     SendMouse(view, QEvent::MouseButtonPress, grab + QPoint(3, -2), Qt::LeftButton, Qt::LeftButton);
@@ -127,7 +127,7 @@ TEST_F(PhotoTest, AMarkerDraggedPastTheEdgesStopsOnThePhoto) {
 TEST_F(PhotoTest, PointingAtAMarkerHighlightsItAndTheRightButtonShowsAll) {
     TfrmQuilloHuewrightPhoto* p = openWithPicture();
     PhotoView* view = p->view();
-    p->MovePoint(2, {50, 25});
+    p->movePoint(2, {50, 25});
     SendMouse(view, QEvent::MouseMove, view->displayPoint(2) + QPoint(5, 5), Qt::NoButton,
               Qt::NoButton);
     EXPECT_EQ(view->hovered(), 2);
@@ -143,35 +143,35 @@ TEST_F(PhotoTest, PointingAtAMarkerHighlightsItAndTheRightButtonShowsAll) {
 
 TEST_F(PhotoTest, ASwatchSetsTheBaseColourWithoutAHistoryEntry) {
     TfrmQuilloHuewrightPhoto* p = openWithPicture();
-    p->MovePoint(1, {30, 40});
-    const qsizetype history = session().History().size();
+    p->movePoint(1, {30, 40});
+    const qsizetype history = session().history().size();
     QTest::mouseClick(p->swatch(1), Qt::LeftButton);
-    EXPECT_EQ(session().BaseColor(), pixelColor(30, 40));
-    EXPECT_EQ(session().History().size(), history);
+    EXPECT_EQ(session().baseColor(), pixelColor(30, 40));
+    EXPECT_EQ(session().history().size(), history);
     // From the keyboard: the arrows move the marker, Space takes the colour.
     p->swatch(3)->setFocus();
     QTest::keyClick(p->swatch(3), Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(p->swatch(3), Qt::Key_Up);
     EXPECT_EQ(QPoint(p->sample(3).x, p->sample(3).y), QPoint(89, 48));
     QTest::keyClick(p->swatch(3), Qt::Key_Space);
-    EXPECT_EQ(session().BaseColor(), pixelColor(89, 48));
+    EXPECT_EQ(session().baseColor(), pixelColor(89, 48));
 }
 
 TEST_F(PhotoTest, AddToSchemeAppendsTheShownColoursInOneBatch) {
     TfrmQuilloHuewrightPhoto* p = openWithPicture();
     p->countBox()->setCurrentIndex(2);
-    p->MovePoint(0, {1, 2});
+    p->movePoint(0, {1, 2});
     QSignalSpy inserted(&session(), &HuewrightSession::entriesInserted);
-    const int before = session().EntryCount();
+    const int before = session().entryCount();
     p->findChild<QToolButton*>(QStringLiteral("btnAddToScheme"))->click();
     EXPECT_EQ(inserted.count(), 1);
-    ASSERT_EQ(session().EntryCount(), before + 3);
-    EXPECT_EQ(session().Entry(before).name, QStringLiteral("#010207"));
-    EXPECT_EQ(session().Entry(before).color, pixelColor(1, 2));
+    ASSERT_EQ(session().entryCount(), before + 3);
+    EXPECT_EQ(session().entry(before).name, QStringLiteral("#010207"));
+    EXPECT_EQ(session().entry(before).color, pixelColor(1, 2));
     EXPECT_TRUE(session().Modified());
     // Again: the same colours are added again.
     p->AddToScheme();
-    EXPECT_EQ(session().EntryCount(), before + 6);
+    EXPECT_EQ(session().entryCount(), before + 6);
 }
 
 TEST_F(PhotoTest, OnlyLocalPicturesOfFourTypesMayBeDropped) {
@@ -188,7 +188,7 @@ TEST_F(PhotoTest, OnlyLocalPicturesOfFourTypesMayBeDropped) {
     EXPECT_EQ(p->photo().size(), QSize(100, 50));
     EXPECT_EQ(p->sample(0).x, kept.x);
 
-    p->FilesDropped({QUrl(QStringLiteral("https://example.org/a.png"))});
+    p->filesDropped({QUrl(QStringLiteral("https://example.org/a.png"))});
     EXPECT_EQ(prompts.messageTexts().size(), 2);
 
     // A long path is taken whole, and only the first of several files counts.
@@ -198,7 +198,7 @@ TEST_F(PhotoTest, OnlyLocalPicturesOfFourTypesMayBeDropped) {
     const QString big =
         picture(deep.mid(scratch.path().size() + 1) + QStringLiteral("/b.JPG"), 30, 20);
     ASSERT_GT(big.size(), 255);
-    p->FilesDropped({QUrl::fromLocalFile(big), QUrl::fromLocalFile(gif)});
+    p->filesDropped({QUrl::fromLocalFile(big), QUrl::fromLocalFile(gif)});
     EXPECT_EQ(p->photo().size(), QSize(30, 20));
     EXPECT_EQ(toolSettings().LastPhotoFile, big);
     // A colour drag is no picture.
@@ -229,7 +229,7 @@ TEST_F(PhotoTest, ABrokenPictureIsReportedAndChangesNothing) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("\x89PNG\r\n\x1a\n not really a picture");
     file.close();
-    EXPECT_FALSE(p->LoadPhoto(broken));
+    EXPECT_FALSE(p->loadPhoto(broken));
     ASSERT_EQ(prompts.messageTexts().size(), 1);
     EXPECT_TRUE(prompts.messageTexts().first().contains(broken));
     EXPECT_EQ(prompts.last()->message.icon, QMessageBox::Critical);

@@ -120,13 +120,13 @@ TEST_F(PreviewTest, TheWhitePageOffersCopiesAndSetAsBaseColor) {
     menu->hide();
 
     session().SetBaseColor(Hex("#3A7FC0"));
-    const qsizetype history = session().History().size();
-    p->ShowItemMenu(PreviewLinks, QPoint(0, 0));
+    const qsizetype history = session().history().size();
+    p->showItemMenu(PreviewLinks, QPoint(0, 0));
     QAction* setBase = menu->actions().last();
     EXPECT_EQ(setBase->toolTip(), QStringLiteral("clBlue"));
     setBase->trigger();
-    EXPECT_EQ(session().BaseColor(), clBlue);
-    EXPECT_EQ(session().History().size(), history);
+    EXPECT_EQ(session().baseColor(), clBlue);
+    EXPECT_EQ(session().history().size(), history);
     menu->actions().at(1)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("#0000FF"));
     menu->hide();
@@ -134,7 +134,7 @@ TEST_F(PreviewTest, TheWhitePageOffersCopiesAndSetAsBaseColor) {
 
 TEST_F(PreviewTest, TheHeaderOffersItsRgbColourNotTheDesktopsName) {
     TfrmQuilloHuewrightPreview* p = openPreview();
-    p->ShowItemMenu(PreviewPageHeader, QPoint(0, 0));
+    p->showItemMenu(PreviewPageHeader, QPoint(0, 0));
     EXPECT_EQ(p->popup()->actions().at(2)->text(), QStringLiteral("&3 Copy To Clipboard: 0,0,0"));
     EXPECT_EQ(p->popup()->actions().last()->toolTip(), QStringLiteral("clBlack"));
     p->popup()->hide();
@@ -153,7 +153,7 @@ TEST_F(PreviewTest, ResetAsksFirst) {
     EXPECT_EQ(prompts.last()->message.buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(p->colors(), changed);
     prompts.buttons.enqueue(QMessageBox::Yes);
-    p->Reset();
+    p->reset();
     EXPECT_EQ(p->colors(), PreviewResetColors());
     EXPECT_EQ(p->colors()[PreviewLinks], clBlack);
 }
@@ -176,7 +176,7 @@ TEST_F(PreviewTest, SavingFirstWritesThePageByteForByte) {
 TEST_F(PreviewTest, ANameWithoutExtensionGetsHtmAndAskedBeforeReplacing) {
     TfrmQuilloHuewrightPreview* p = openPreview();
     prompts.files.enqueue(scratchPath(QStringLiteral("page")));
-    p->Save();
+    p->save();
     const QString saved = scratchPath(QStringLiteral("page.htm"));
     EXPECT_TRUE(QFile::exists(saved));
     EXPECT_TRUE(prompts.messageTexts().isEmpty());
@@ -184,7 +184,7 @@ TEST_F(PreviewTest, ANameWithoutExtensionGetsHtmAndAskedBeforeReplacing) {
     QFile::resize(saved, 3);
     prompts.files.enqueue(scratchPath(QStringLiteral("page")));
     prompts.buttons.enqueue(QMessageBox::No);
-    p->Save();
+    p->save();
     ASSERT_EQ(prompts.messageTexts().size(), 1);
     EXPECT_TRUE(prompts.messageTexts().first().contains(QStringLiteral("already exists")));
     EXPECT_EQ(QFileInfo(saved).size(), 3);
@@ -194,7 +194,7 @@ TEST_F(PreviewTest, ASaveThatFailsIsReported) {
     TfrmQuilloHuewrightPreview* p = openPreview();
     const QString path = scratchPath(QStringLiteral("missing/page.htm"));
     prompts.files.enqueue(path);
-    p->Save();
+    p->save();
     ASSERT_EQ(prompts.messageTexts().size(), 1);
     EXPECT_TRUE(prompts.messageTexts().first().startsWith(QStringLiteral("Cannot create file ")));
     EXPECT_EQ(prompts.last()->message.icon, QMessageBox::Critical);

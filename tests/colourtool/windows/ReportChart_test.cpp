@@ -49,9 +49,9 @@ TEST(ReportChart, SevenColoursFillRowsOfThreeThreeAndOne) {
     colors[6] = {QStringLiteral("#1A2B3C"), RgbToColor(0x1A, 0x2B, 0x3C)};
     const TfrmQuilloHuewrightReport1 report(colors);
     ChartRow row;
-    EXPECT_EQ(report.FillDetailRow(0, row), 3);
-    EXPECT_EQ(report.FillDetailRow(3, row), 3);
-    EXPECT_EQ(report.FillDetailRow(6, row), 1);
+    EXPECT_EQ(report.fillDetailRow(0, row), 3);
+    EXPECT_EQ(report.fillDetailRow(3, row), 3);
+    EXPECT_EQ(report.fillDetailRow(6, row), 1);
     EXPECT_TRUE(row.places[0].shown);
     EXPECT_EQ(row.places[0].name, QStringLiteral("#1A2B3C"));
     EXPECT_EQ(row.places[0].hex, QStringLiteral("#1A2B3C"));
@@ -61,20 +61,20 @@ TEST(ReportChart, SevenColoursFillRowsOfThreeThreeAndOne) {
         EXPECT_TRUE(row.places[k].name.isEmpty() && row.places[k].hex.isEmpty() &&
                     row.places[k].rgb.isEmpty());
     }
-    EXPECT_EQ(report.FillDetailRow(9, row), 0);
-    EXPECT_EQ(report.RowCount(), 3);
-    EXPECT_EQ(report.HeaderNote(), QStringLiteral("Quillmoor Huewright Version 3.0"));
-    EXPECT_EQ(report.FooterNote(), report.HeaderNote());
+    EXPECT_EQ(report.fillDetailRow(9, row), 0);
+    EXPECT_EQ(report.rowCount(), 3);
+    EXPECT_EQ(report.headerNote(), QStringLiteral("Quillmoor Huewright Version 3.0"));
+    EXPECT_EQ(report.footerNote(), report.headerNote());
 }
 
 TEST(ReportChart, EightRowsFitAPageAndAnEmptyChartStillHasOne) {
-    EXPECT_EQ(TfrmQuilloHuewrightReport1::RowsPerPage(), 8);
+    EXPECT_EQ(TfrmQuilloHuewrightReport1::rowsPerPage(), 8);
     const struct {
         int colors;
         int pages;
     } cases[] = {{0, 1}, {1, 1}, {24, 1}, {25, 2}, {48, 2}, {1000, 42}};
     for (const auto& c : cases)
-        EXPECT_EQ(TfrmQuilloHuewrightReport1(numberedColors(c.colors)).PageCount(), c.pages)
+        EXPECT_EQ(TfrmQuilloHuewrightReport1(numberedColors(c.colors)).pageCount(), c.pages)
             << c.colors;
 }
 
@@ -110,10 +110,10 @@ TEST(ReportChart, AFailedPdfLeavesTheOldFileAndNoOther) {
 class ReportCommandTest : public HuewrightWindowTest {
 protected:
     void addColors(int count) {
-        session().BeginBatch();
+        session().beginBatch();
         for (const THuewrightColor& record : numberedColors(count))
-            session().AppendEntry(record.name, record.color);
-        session().EndBatch();
+            session().appendEntry(record.name, record.color);
+        session().endBatch();
     }
 };
 

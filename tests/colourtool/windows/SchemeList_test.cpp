@@ -31,7 +31,7 @@ protected:
     SchemeListView* list() const { return window->schemePanel()->list(); }
     QStringList names() const {
         QStringList list;
-        for (const SchemeEntry& e : session().Entries())
+        for (const SchemeEntry& e : session().entries())
             list << e.name;
         return list;
     }
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(SchemeListTest, SaveAsWritesWhatTheReaderReadsBack) {
     add({"#3A7FC0", "#C07B3A"});
-    session().RenameEntry(1, QStringLiteral("Rust \u00e9"));
+    session().renameEntry(1, QStringLiteral("Rust \u00e9"));
     const QString path = scratchPath(QStringLiteral("mine"));
     prompts.files.enqueue(path);
     run(SaveAs);
@@ -120,7 +120,7 @@ TEST_F(SchemeListTest, NewAsksFirstAndEmptiesTheScheme) {
     window->pages()->setCurrentIndex(1);
     prompts.buttons.enqueue(QMessageBox::No);
     run(New);
-    EXPECT_EQ(session().EntryCount(), 0);
+    EXPECT_EQ(session().entryCount(), 0);
     EXPECT_EQ(window->statusPanes()->modifiedPane()->text(), QStringLiteral("Untitled New"));
     EXPECT_EQ(window->pages()->currentIndex(), 0);
     EXPECT_TRUE(window->schemePanel()->dragHint()->isVisibleTo(window.get()));
@@ -133,14 +133,14 @@ TEST_F(SchemeListTest, OpeningShowsTheSchemeAndAPartlyUnreadableOneChangesNothin
     run(Open);
     EXPECT_EQ(prompts.last()->file.title, QStringLiteral("Open Scheme..."));
     EXPECT_EQ(names(), QStringList({"Blue", "Sky"}));
-    EXPECT_EQ(session().BaseColor(), clBlue);
-    EXPECT_EQ(session().History(), QStringList({"#0000FF"}));
+    EXPECT_EQ(session().baseColor(), clBlue);
+    EXPECT_EQ(session().history(), QStringList({"#0000FF"}));
     EXPECT_EQ(
         list()->model()->data(list()->model()->index(1, 0), Qt::AccessibleTextRole).toString(),
         QStringLiteral("Sky, #3A7FC0"));
 
     const QString bad = writeScheme(QStringLiteral("bad.hws"), {"A", "B"}, {"clRed", "bogus"});
-    window->files().Open(bad);
+    window->files().open(bad);
     EXPECT_EQ(prompts.messageTexts().last(),
               QStringLiteral("'bogus' is not a valid integer value"));
     EXPECT_EQ(names(), QStringList({"Blue", "Sky"}));
@@ -169,7 +169,7 @@ TEST_F(SchemeListTest, ShellDropsOpenOnlyTheFirstHwsFile) {
 TEST_F(SchemeListTest, DraggingTheThirdEntryOntoTheFirstReorders) {
     add({"#111111", "#222222", "#333333"});
     std::unique_ptr<QMimeData> own(
-        CreateColorMimeData({Hex("#333333"), ColorDragSource::SchemeList, 2, session().Id()}));
+        CreateColorMimeData({Hex("#333333"), ColorDragSource::SchemeList, 2, session().id()}));
     dropOnList(own.get(), rowPoint(0));
     EXPECT_EQ(names(), QStringList({"#333333", "#111111", "#222222"}));
     // A wheel colour dropped on the second entry goes before it.
@@ -207,13 +207,13 @@ TEST_F(SchemeListTest, SchemeCommandsFollowTheSelection) {
 
     run(SchemeWebsafe);
     EXPECT_EQ(names(), QStringList({"#FF0000", "#3366CC"}));
-    EXPECT_EQ(session().Entry(0).color, Hex("#FF0000"));
+    EXPECT_EQ(session().entry(0).color, Hex("#FF0000"));
     EXPECT_EQ(list()->selectedRows(), QList<int>({0, 1}));
 
     list()->selectRows({1});
     run(SchemeSetAsBase);
-    EXPECT_EQ(session().BaseColor(), Hex("#3366CC"));
-    EXPECT_EQ(session().History().last(), QStringLiteral("#3366CC"));
+    EXPECT_EQ(session().baseColor(), Hex("#3366CC"));
+    EXPECT_EQ(session().history().last(), QStringLiteral("#3366CC"));
     run(SelectAll);
     EXPECT_EQ(list()->selectedRows().size(), 2);
 }
@@ -224,7 +224,7 @@ TEST_F(SchemeListTest, DeleteAsksOnlyWhenTheSettingSaysSo) {
     toolSettings().DeleteColorPrompt = true;
     prompts.buttons.enqueue(QMessageBox::No);
     run(SchemeDelete);
-    EXPECT_EQ(session().EntryCount(), 3);
+    EXPECT_EQ(session().entryCount(), 3);
     EXPECT_EQ(prompts.last()->message.text, QStringLiteral("Delete Selected Scheme Colors?"));
     EXPECT_EQ(prompts.last()->message.title, QStringLiteral("Quillmoor Huewright"));
     prompts.buttons.enqueue(QMessageBox::Yes);
@@ -237,7 +237,7 @@ TEST_F(SchemeListTest, DeleteAsksOnlyWhenTheSettingSaysSo) {
     list()->setFocus();
     window->activateWindow();
     QTest::keyClick(list(), Qt::Key_Delete);
-    EXPECT_EQ(session().EntryCount(), 0);
+    EXPECT_EQ(session().entryCount(), 0);
     EXPECT_EQ(prompts.records.size(), asked);
 }
 
@@ -261,12 +261,12 @@ TEST_F(SchemeListTest, RenameAndEditColourGoThroughTheirDialogs) {
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_F2);
     EXPECT_EQ(shownName, QStringLiteral("#3A7FC0"));
-    EXPECT_EQ(session().Entry(0).name, QStringLiteral("Sky"));
+    EXPECT_EQ(session().entry(0).name, QStringLiteral("Sky"));
     EXPECT_TRUE(session().Modified());
     EXPECT_EQ(list()->selectedRows(), QList<int>({0}));
 
     run(EditColor);
-    EXPECT_EQ(session().Entry(0), (SchemeEntry{QStringLiteral("Sky"), Hex("#3366CC")}));
+    EXPECT_EQ(session().entry(0), (SchemeEntry{QStringLiteral("Sky"), Hex("#3366CC")}));
 }
 
 TEST_F(SchemeListTest, ModesShowInfoLinesAndNames) {
@@ -275,7 +275,7 @@ TEST_F(SchemeListTest, ModesShowInfoLinesAndNames) {
     EXPECT_EQ(model->rowCount(model->index(0, 0)), 0);
     toolSettings().SchemeTreeType = TSchemeTreeType::sttNormal;
     toolSettings().ShowColorNames = true;
-    session().NotifySettingsChanged();
+    session().notifySettingsChanged();
     const QModelIndex entry = model->index(0, 0);
     ASSERT_EQ(model->rowCount(entry), 3);
     EXPECT_EQ(model->index(0, 0, entry).data().toString(), QStringLiteral("Color Values:"));

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(CaptureOnX11, AClickOnTheBlueWindowMakesItTheBaseColour) {
-    const QStringList history = session().History();
+    const QStringList history = session().history();
     capture([&](TfrmQuilloHuewrightCapture* w) {
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_EQ(w->geometry().bottomRight(), work.bottomRight());
@@ -83,14 +83,14 @@ TEST_F(CaptureOnX11, AClickOnTheBlueWindowMakesItTheBaseColour) {
         // The click travels through the X server; the capture ends when it arrives.
         QTRY_VERIFY_WITH_TIMEOUT(!w->capturing(), 5000);
     });
-    EXPECT_EQ(session().BaseColor(), Hex("#3366FF"));
-    EXPECT_EQ(session().History(), history);
+    EXPECT_EQ(session().baseColor(), Hex("#3366FF"));
+    EXPECT_EQ(session().history(), history);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(openCaptureWindow(), nullptr);
 }
 
 TEST_F(CaptureOnX11, EscapeOrCtrlWithAKeyLeavesTheBaseColour) {
-    const TColor before = session().BaseColor();
+    const TColor before = session().baseColor();
     for (bool escape : {true, false}) {
         capture([&](TfrmQuilloHuewrightCapture* w) {
             X11Input::movePointer({1100, 400});
@@ -103,7 +103,7 @@ TEST_F(CaptureOnX11, EscapeOrCtrlWithAKeyLeavesTheBaseColour) {
             // Only the key sent through the X server may end the capture here.
             QTRY_VERIFY_WITH_TIMEOUT(!w->capturing(), 5000);
         });
-        EXPECT_EQ(session().BaseColor(), before) << (escape ? "Escape" : "Ctrl+C");
+        EXPECT_EQ(session().baseColor(), before) << (escape ? "Escape" : "Ctrl+C");
         EXPECT_TRUE(window->isVisible());
     }
 }

@@ -106,7 +106,7 @@ void RunScreenCapture(HuewrightSession& session, QWidget* owner) {
     // The tool may be closed from outside while the capture waits.
     QPointer<HuewrightSession> alive(&session);
     QPointer<QWidget> ownerAlive(owner);
-    const TQuilloHuewrightSettings& settings = session.Settings();
+    const TQuilloHuewrightSettings& settings = session.settings();
     ScreenSampler& sampler = screenSampler();
 
     HiddenWindows hidden(owner);

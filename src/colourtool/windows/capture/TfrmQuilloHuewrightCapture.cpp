@@ -71,11 +71,11 @@ TfrmQuilloHuewrightCapture::TfrmQuilloHuewrightCapture(THuewrightCorner corner,
     m_timerStart->setObjectName(QStringLiteral("timerStart"));
     m_timerStart->setSingleShot(true);
     m_timerStart->setInterval(kTimerInterval);
-    connect(m_timerStart, &QTimer::timeout, this, &TfrmQuilloHuewrightCapture::StartCapture);
+    connect(m_timerStart, &QTimer::timeout, this, &TfrmQuilloHuewrightCapture::startCapture);
     m_timerCapture = new QTimer(this);
     m_timerCapture->setObjectName(QStringLiteral("timerCapture"));
     m_timerCapture->setInterval(kTimerInterval);
-    connect(m_timerCapture, &QTimer::timeout, this, &TfrmQuilloHuewrightCapture::CaptureTick);
+    connect(m_timerCapture, &QTimer::timeout, this, &TfrmQuilloHuewrightCapture::captureTick);
 
     placeInCorner(corner);
 }
@@ -189,7 +189,7 @@ void TfrmQuilloHuewrightCapture::showEvent(QShowEvent* event) {
         m_timerStart->start();
 }
 
-void TfrmQuilloHuewrightCapture::StartCapture() {
+void TfrmQuilloHuewrightCapture::startCapture() {
     if (std::exchange(m_started, true))
         return;
     m_desktop = m_sampler.grabDesktop();
@@ -213,7 +213,7 @@ void TfrmQuilloHuewrightCapture::showOverlays() {
         m_overlays.front()->takeInput();
 }
 
-void TfrmQuilloHuewrightCapture::CaptureTick() {
+void TfrmQuilloHuewrightCapture::captureTick() {
     // The overlay may reach the screen after the first tick; until then it cannot take the
     // mouse and the keyboard.
     if (!m_overlays.isEmpty() && m_overlays.front())

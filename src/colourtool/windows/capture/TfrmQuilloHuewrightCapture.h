@@ -36,9 +36,9 @@ public:
 
     // timerStart: grabs the desktop, shows the overlays over it, starts timerCapture. A
     // second start does nothing.
-    void StartCapture();
+    void startCapture();
     // One timerCapture tick: the pointer, the zoom view, the sample and the values.
-    void CaptureTick();
+    void captureTick();
 
     QLabel* pane(const QString& name) const;
     const QList<QPointer<TScreenForm>>& overlays() const { return m_overlays; }

@@ -10,15 +10,15 @@
 #include "platform/Prompter.h"
 
 void RunOptions(HuewrightSession& session, QWidget* owner) {
-    TfrmQuilloHuewrightOptions dialog(session.Settings(), owner);
+    TfrmQuilloHuewrightOptions dialog(session.settings(), owner);
     if (runDialog(dialog) != QDialog::Accepted)
         return;
-    dialog.StoreSettings(session.Settings());
+    dialog.storeSettings(session.settings());
     // Written at once, so the choices hold even if the tool is not closed normally.
     try {
         SaveHuewrightSettings();
     } catch (const HuewrightError& error) {
         prompter().error(owner, HuewrightProduct::kMessageTitle, error.message());
     }
-    session.NotifySettingsChanged();
+    session.notifySettingsChanged();
 }

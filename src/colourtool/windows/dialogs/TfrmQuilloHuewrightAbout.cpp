@@ -2,9 +2,9 @@
 
 #include "colourtool/core/ColorWheel.h"
 #include "colourtool/core/HuewrightProduct.h"
-#include "outside/ShellOpen.h"
 #include "outside/TfrmCSSAbout.h"
 #include "platform/DialogRunner.h"
+#include "platform/ShellOpen.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -256,7 +256,7 @@ void TfrmQuilloHuewrightOptions::accept() {
     QDialog::accept();
 }
 
-void TfrmQuilloHuewrightOptions::StoreSettings(TQuilloHuewrightSettings& settings) const {
+void TfrmQuilloHuewrightOptions::storeSettings(TQuilloHuewrightSettings& settings) const {
     settings.StartSchemePref =
         checked("optStartUntitled") ? TStartSchemePref::sspUntitled : TStartSchemePref::sspLast;
     settings.DeleteColorPrompt = checked("chkDeleteColorPrompt");

@@ -21,7 +21,7 @@ public:
                                         QWidget* parent = nullptr);
 
     // Writes every control back into `settings`.
-    void StoreSettings(TQuilloHuewrightSettings& settings) const;
+    void storeSettings(TQuilloHuewrightSettings& settings) const;
 
     // OK: refused with the warning, on the folder page, while "Always use this folder:" names
     // a folder that does not exist (an empty text included).

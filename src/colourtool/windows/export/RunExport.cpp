@@ -13,20 +13,20 @@
 ExportSources ExportSourcesOf(const HuewrightSession& session) {
     ExportSources sources;
     sources.scheme = SchemeChartColors(session);
-    sources.history = session.History();
-    sources.mixerBlend = session.MixerColors();
-    for (const WheelSegment& segment : session.Wheel())
+    sources.history = session.history();
+    sources.mixerBlend = session.mixerColors();
+    for (const WheelSegment& segment : session.wheel())
         sources.wheel << segment.outer << segment.middle << segment.inner;
     return sources;
 }
 
 int AvailableExportGroups(const HuewrightSession& session) {
     int groups = egColorWebsafe | egColorWheel;
-    if (session.HasMixerColors())
+    if (session.hasMixerColors())
         groups |= egColorMixer;
-    if (!session.History().isEmpty())
+    if (!session.history().isEmpty())
         groups |= egColorHistory;
-    if (session.EntryCount() > 0)
+    if (session.entryCount() > 0)
         groups |= egColorScheme;
     return groups;
 }
@@ -42,7 +42,7 @@ void RunExport(HuewrightSession& session, QWidget* owner) {
     int groups = AvailableExportGroups(session);
     int type = etNone;
     QString fileName = session.Untitled() ? QString() : session.FileName();
-    const QString folder = WizardStartFolder(fileName, WizardFallbackFolder(session.Settings()));
+    const QString folder = WizardStartFolder(fileName, WizardFallbackFolder(session.settings()));
     if (!ExecuteExportWizard(owner, sources, groups, type, fileName, folder))
         return;
     const FormatStatus written = WriteExport(type, BuildExportList(groups, sources), fileName);

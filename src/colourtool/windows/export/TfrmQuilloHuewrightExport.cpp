@@ -44,7 +44,7 @@ TfrmQuilloHuewrightExport::TfrmQuilloHuewrightExport(const ExportSources& source
                                                      const QString& defaultFileName,
                                                      const QString& startFolder, QWidget* parent)
     : WizardFrame(QStringLiteral("frmQuilloHuewrightExport"), QStringLiteral("Export Colors"),
-                  TioiHeader::NamedPicture(QStringLiteral("huewright-export")), parent),
+                  TioiHeader::namedPicture(QStringLiteral("huewright-export")), parent),
       m_sources(sources), m_defaultFileName(defaultFileName), m_startFolder(startFolder) {
     buildColorTypesPage();
     buildFileTypePage();

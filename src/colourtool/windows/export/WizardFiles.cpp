@@ -53,7 +53,7 @@ QString WizardStartFolder(const QString& fileName, const QString& fallback) {
 }
 
 QString WizardFallbackFolder(const TQuilloHuewrightSettings& settings) {
-    const QString folder = settings.OpenSaveFolder();
+    const QString folder = settings.openSaveFolder();
     const QFileInfo info(folder);
     if (!folder.isEmpty() && info.isDir() && info.isWritable())
         return QDir::toNativeSeparators(folder);

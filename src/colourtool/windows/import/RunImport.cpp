@@ -14,20 +14,20 @@ QString ImportIntoSession(HuewrightSession& session, int importType, int options
     const ImportResult read = ImportPaletteFile(importType, path);
     QVector<TColor> present;
     if (options & ioNoDuplicates) {
-        present.reserve(session.EntryCount());
-        for (const SchemeEntry& entry : session.Entries())
+        present.reserve(session.entryCount());
+        for (const SchemeEntry& entry : session.entries())
             present.append(entry.color);
     }
     ImportFilter filter(options, present);
     int count = 0;
-    session.BeginBatch();
+    session.beginBatch();
     for (const THuewrightColor& record : read.colors) {
         if (filter.admit(record.color)) {
-            session.AppendEntry(record.name, record.color);
+            session.appendEntry(record.name, record.color);
             ++count;
         }
     }
-    session.EndBatch();
+    session.endBatch();
     if (count > 0)
         session.SetModified(true);
     if (added)
@@ -40,7 +40,7 @@ void RunImport(HuewrightSession& session, QWidget* owner) {
     int options = 0;
     QString fileName;
     if (!ExecuteImportWizard(owner, type, options, fileName,
-                             WizardFallbackFolder(session.Settings())))
+                             WizardFallbackFolder(session.settings())))
         return;
     const QString error = ImportIntoSession(session, type, options, fileName);
     if (!error.isEmpty())

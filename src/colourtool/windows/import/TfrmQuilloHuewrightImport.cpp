@@ -21,7 +21,7 @@
 
 TfrmQuilloHuewrightImport::TfrmQuilloHuewrightImport(const QString& startFolder, QWidget* parent)
     : WizardFrame(QStringLiteral("frmQuilloHuewrightImport"), QStringLiteral("Import Colors"),
-                  TioiHeader::NamedPicture(QStringLiteral("huewright-import")), parent),
+                  TioiHeader::namedPicture(QStringLiteral("huewright-import")), parent),
       m_startFolder(startFolder) {
     buildFileTypePage();
     buildFileNamePage();

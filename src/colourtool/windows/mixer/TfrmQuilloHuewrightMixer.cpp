@@ -9,7 +9,7 @@
 #include "colourtool/core/HuewrightSession.h"
 #include "colourtool/core/TQuilloHuewrightSettings.h"
 #include "colourtool/windows/HuewrightArt.h"
-#include "colourtool/windows/SecondaryWindowPlacement.h"
+#include "colourtool/windows/WidgetPlacement.h"
 #include "colourtool/windows/widgets/ColorSlider.h"
 #include "colourtool/windows/widgets/ColorSwatch.h"
 #include "colourtool/windows/widgets/TioiHeader.h"
@@ -86,14 +86,14 @@ TfrmQuilloHuewrightMixer::TfrmQuilloHuewrightMixer(HuewrightSession& session, QW
     layout->addStretch(1);
 
     // The export asks for the blend while the mixer exists.
-    m_session.SetMixerColorsProvider([this] { return m_blend; });
+    m_session.setMixerColorsProvider([this] { return m_blend; });
     connect(&m_session, &HuewrightSession::closing, this, &TfrmQuilloHuewrightMixer::closeForGood);
     restorePlacement(owner);
 }
 
 TfrmQuilloHuewrightMixer::~TfrmQuilloHuewrightMixer() {
     if (m_alive)
-        m_alive->SetMixerColorsProvider({});
+        m_alive->setMixerColorsProvider({});
 }
 
 QWidget* TfrmQuilloHuewrightMixer::createSide(int side) {
@@ -110,7 +110,7 @@ QWidget* TfrmQuilloHuewrightMixer::createSide(int side) {
     box->setFixedSize(57, 69);
     box->setColorDropTarget(true);
     connect(box, &ColorSwatch::colorDropped, this,
-            [this, side](const ColorDrag& drag) { SetColor(side, drag.color); });
+            [this, side](const ColorDrag& drag) { setColor(side, drag.color); });
     m_boxes[side - 1] = box;
     caption->setBuddy(box);
     grid->addWidget(box, 1, 0, 3, 1, Qt::AlignTop);
@@ -197,19 +197,19 @@ int TfrmQuilloHuewrightMixer::steps() const {
 void TfrmQuilloHuewrightMixer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_live)
-        FirstActivation();
+        firstActivation();
 }
 
-void TfrmQuilloHuewrightMixer::FirstActivation() {
+void TfrmQuilloHuewrightMixer::firstActivation() {
     m_live = true;
-    TQuilloHuewrightSettings& settings = m_session.Settings();
+    TQuilloHuewrightSettings& settings = m_session.settings();
     if (settings.LastMixerColor1 == clNone)
-        settings.LastMixerColor1 = m_session.BaseColor();
-    SetColor(1, settings.LastMixerColor1);
-    SetColor(2, settings.LastMixerColor2);
+        settings.LastMixerColor1 = m_session.baseColor();
+    setColor(1, settings.LastMixerColor1);
+    setColor(2, settings.LastMixerColor2);
 }
 
-void TfrmQuilloHuewrightMixer::SetColor(int side, TColor color) {
+void TfrmQuilloHuewrightMixer::setColor(int side, TColor color) {
     if (color == clNone)
         return;
     const TColor c = ToolColor(color);
@@ -230,7 +230,7 @@ void TfrmQuilloHuewrightMixer::SetColor(int side, TColor color) {
 void TfrmQuilloHuewrightMixer::sliderChanged(int side, int channel, int value) {
     if (m_updating || !m_live)
         return;
-    SetColor(side, withChannel(m_colors[side - 1], channel, value));
+    setColor(side, withChannel(m_colors[side - 1], channel, value));
 }
 
 void TfrmQuilloHuewrightMixer::stepsChanged(int steps) {
@@ -263,20 +263,20 @@ void TfrmQuilloHuewrightMixer::addSelected() {
 void TfrmQuilloHuewrightMixer::addAll() {
     if (m_blend.isEmpty())
         return;
-    m_session.BeginBatch();
+    m_session.beginBatch();
     for (TColor c : m_blend)
-        m_session.AppendEntry(ColorToHashHex(c), c);
-    m_session.EndBatch();
+        m_session.appendEntry(ColorToHashHex(c), c);
+    m_session.endBatch();
     m_session.SetModified(true);
 }
 
 void TfrmQuilloHuewrightMixer::closeForGood() {
     SaveSecondaryPlacement(this, kPlacementName);
     if (m_live) {
-        m_session.Settings().LastMixerColor1 = m_colors[0];
-        m_session.Settings().LastMixerColor2 = m_colors[1];
+        m_session.settings().LastMixerColor1 = m_colors[0];
+        m_session.settings().LastMixerColor2 = m_colors[1];
     }
-    m_session.SetMixerColorsProvider({});
+    m_session.setMixerColorsProvider({});
     hide();
     deleteLater();
 }

@@ -31,7 +31,7 @@ public:
     // Colour 1 is the start colour, 2 the end colour.
     TColor color(int side) const { return m_colors[side - 1]; }
     // Shows `color` in side's box, sliders and numbers, and rebuilds the blend.
-    void SetColor(int side, TColor color);
+    void setColor(int side, TColor color);
     const QVector<TColor>& blend() const { return m_blend; }
     int steps() const;
 
@@ -50,7 +50,7 @@ private:
     QWidget* createSide(int side);
     QWidget* createMixedGroup();
     void restorePlacement(QWidget* owner);
-    void FirstActivation();
+    void firstActivation();
     void sliderChanged(int side, int channel, int value);
     void stepsChanged(int steps);
     void rebuildBlend();

@@ -14,13 +14,13 @@ HistoryModel::HistoryModel(HuewrightSession& session, QObject* parent)
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_session.History().size());
+    return parent.isValid() ? 0 : int(m_session.history().size());
 }
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_session.History().size())
+    if (!index.isValid() || index.row() >= m_session.history().size())
         return {};
-    const QString& text = m_session.History().at(index.row());
+    const QString& text = m_session.history().at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

@@ -18,8 +18,8 @@ QString dottedRgb(TColor c) {
 
 SchemeListModel::SchemeListModel(HuewrightSession& session, QObject* parent)
     : QAbstractItemModel(parent), m_session(session) {
-    m_tree = session.Settings().SchemeTreeType == TSchemeTreeType::sttNormal;
-    m_names = session.Settings().ShowColorNames;
+    m_tree = session.settings().SchemeTreeType == TSchemeTreeType::sttNormal;
+    m_names = session.settings().ShowColorNames;
     // In the tree mode an info line's id names its entry's row, which a structural change
     // would leave behind: the whole list is rebuilt then instead.
     connect(&session, &HuewrightSession::entriesAboutToBeReset, this,
@@ -60,8 +60,8 @@ SchemeListModel::SchemeListModel(HuewrightSession& session, QObject* parent)
 
 void SchemeListModel::refreshModes() {
     beginResetModel();
-    m_tree = m_session.Settings().SchemeTreeType == TSchemeTreeType::sttNormal;
-    m_names = m_session.Settings().ShowColorNames;
+    m_tree = m_session.settings().SchemeTreeType == TSchemeTreeType::sttNormal;
+    m_names = m_session.settings().ShowColorNames;
     endResetModel();
 }
 
@@ -80,7 +80,7 @@ QModelIndex SchemeListModel::index(int row, int column, const QModelIndex& paren
     if (column != 0 || row < 0)
         return {};
     if (!parent.isValid())
-        return row < m_session.EntryCount() ? createIndex(row, 0, kTopLevel) : QModelIndex();
+        return row < m_session.entryCount() ? createIndex(row, 0, kTopLevel) : QModelIndex();
     if (!m_tree || parent.internalId() != kTopLevel || row >= kInfoLines)
         return {};
     return createIndex(row, 0, quintptr(parent.row()) + 1);
@@ -94,7 +94,7 @@ QModelIndex SchemeListModel::parent(const QModelIndex& child) const {
 
 int SchemeListModel::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid())
-        return m_session.EntryCount();
+        return m_session.entryCount();
     return m_tree && parent.internalId() == kTopLevel ? kInfoLines : 0;
 }
 
@@ -117,7 +117,7 @@ Qt::ItemFlags SchemeListModel::flags(const QModelIndex& index) const {
 
 QVariant SchemeListModel::data(const QModelIndex& index, int role) const {
     const int row = entryRow(index);
-    if (row < 0 || row >= m_session.EntryCount())
+    if (row < 0 || row >= m_session.entryCount())
         return {};
     if (index.internalId() == kTopLevel)
         return entryData(row, role);
@@ -125,7 +125,7 @@ QVariant SchemeListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SchemeListModel::entryData(int row, int role) const {
-    const SchemeEntry& entry = m_session.Entry(row);
+    const SchemeEntry& entry = m_session.entry(row);
     const bool webSafe = IsWebSafeColor(entry.color);
     switch (role) {
     case Qt::DisplayRole:
@@ -152,7 +152,7 @@ QVariant SchemeListModel::entryData(int row, int role) const {
 }
 
 QVariant SchemeListModel::infoData(int entry, int line, int role) const {
-    const TColor color = m_session.Entry(entry).color;
+    const TColor color = m_session.entry(entry).color;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

@@ -73,9 +73,9 @@ int SchemeListView::entryAt(const QPoint& pos) const {
 void SchemeListView::startDrag(Qt::DropActions supportedActions) {
     Q_UNUSED(supportedActions);
     const int row = SchemeListModel::entryRow(currentIndex());
-    if (row < 0 || row >= m_session.EntryCount())
+    if (row < 0 || row >= m_session.entryCount())
         return;
-    RunColorDrag(this, m_session, {m_session.Entry(row).color, ColorDragSource::SchemeList, row});
+    RunColorDrag(this, m_session, {m_session.entry(row).color, ColorDragSource::SchemeList, row});
 }
 
 void SchemeListView::setDropRow(int row) {
@@ -100,7 +100,7 @@ void SchemeListView::dragMoveEvent(QDragMoveEvent* event) {
         return;
     }
     const int row = entryAt(event->position().toPoint());
-    setDropRow(row < 0 ? m_session.EntryCount() : row);
+    setDropRow(row < 0 ? m_session.entryCount() : row);
     event->acceptProposedAction();
 }
 
@@ -123,7 +123,7 @@ void SchemeListView::dropEvent(QDropEvent* event) {
 
 void SchemeListView::mouseMoveEvent(QMouseEvent* event) {
     const int row = entryAt(event->position().toPoint());
-    emit hovered(row < 0 ? clNone : m_session.Entry(row).color);
+    emit hovered(row < 0 ? clNone : m_session.entry(row).color);
     QTreeView::mouseMoveEvent(event);
 }
 
@@ -152,10 +152,10 @@ void SchemeListView::paintEvent(QPaintEvent* event) {
     if (m_dropRow < 0)
         return;
     int y = 0;
-    if (m_dropRow < m_session.EntryCount()) {
+    if (m_dropRow < m_session.entryCount()) {
         y = visualRect(m_model->index(m_dropRow, 0)).top();
-    } else if (m_session.EntryCount() > 0) {
-        const QModelIndex last = m_model->index(m_session.EntryCount() - 1, 0);
+    } else if (m_session.entryCount() > 0) {
+        const QModelIndex last = m_model->index(m_session.entryCount() - 1, 0);
         QRect r = visualRect(last);
         if (isExpanded(last))
             r = visualRect(m_model->index(2, 0, last));
@@ -178,8 +178,8 @@ void SchemeListView::keyPressEvent(QKeyEvent* event) {
     const bool alt = event->modifiers() == Qt::AltModifier;
     if (alt && row >= 0 && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
         const bool up = event->key() == Qt::Key_Up;
-        if (up ? row > 0 : row < m_session.EntryCount() - 1) {
-            m_session.MoveEntry(row, up ? row - 1 : row + 2);
+        if (up ? row > 0 : row < m_session.entryCount() - 1) {
+            m_session.moveEntry(row, up ? row - 1 : row + 2);
             selectRows({up ? row - 1 : row + 1});
         }
         return;

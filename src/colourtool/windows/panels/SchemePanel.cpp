@@ -26,7 +26,7 @@ SchemePanel::SchemePanel(HuewrightSession& session, QWidget* parent) : QWidget(p
 
     m_model = new SchemeListModel(session, this);
     m_list = new SchemeListView(session, m_model, this);
-    m_list->setItemDelegate(new SchemeListDelegate(session.Settings(), m_list));
+    m_list->setItemDelegate(new SchemeListDelegate(session.settings(), m_list));
     title->setBuddy(m_list);
     layout->addWidget(m_list, 1);
 

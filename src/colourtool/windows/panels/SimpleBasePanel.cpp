@@ -74,8 +74,8 @@ void SimpleBasePanel::addHistoryBox(QVBoxLayout* layout, QAbstractItemModel* his
 
     // Only a person's choice counts; the box following the history does not.
     connect(m_history, &QComboBox::activated, this, [this](int index) {
-        if (!m_session.Busy() && m_session.Ready())
-            m_session.SelectHistory(index);
+        if (!m_session.busy() && m_session.ready())
+            m_session.selectHistory(index);
     });
 }
 

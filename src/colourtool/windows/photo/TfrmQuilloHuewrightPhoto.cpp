@@ -8,7 +8,7 @@
 #include "colourtool/core/HuewrightSession.h"
 #include "colourtool/core/TQuilloHuewrightSettings.h"
 #include "colourtool/windows/HuewrightArt.h"
-#include "colourtool/windows/SecondaryWindowPlacement.h"
+#include "colourtool/windows/WidgetPlacement.h"
 #include "platform/Prompter.h"
 
 #include <QComboBox>
@@ -66,10 +66,10 @@ TfrmQuilloHuewrightPhoto::TfrmQuilloHuewrightPhoto(HuewrightSession& session, QW
     m_showAllTimer->setSingleShot(true);
     m_showAllTimer->setInterval(kShowAllMs);
     connect(m_showAllTimer, &QTimer::timeout, this, [this] { m_view->setShowAll(false); });
-    connect(m_view, &PhotoView::pointDragged, this, &TfrmQuilloHuewrightPhoto::MovePoint);
+    connect(m_view, &PhotoView::pointDragged, this, &TfrmQuilloHuewrightPhoto::movePoint);
     connect(&m_session, &HuewrightSession::closing, this, &TfrmQuilloHuewrightPhoto::closeForGood);
 
-    m_count = std::clamp(m_session.Settings().LastPhotoColorsCount, 1, kPhotoSampleCount);
+    m_count = std::clamp(m_session.settings().LastPhotoColorsCount, 1, kPhotoSampleCount);
     m_countBox->setCurrentIndex(m_count - 1);
     connect(m_countBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { setColorCount(index + 1); });
@@ -131,7 +131,7 @@ QWidget* TfrmQuilloHuewrightPhoto::createHeader() {
     layout->addStretch(1);
     createSwatches();
     connect(m_open, &QToolButton::clicked, this, &TfrmQuilloHuewrightPhoto::openWithDialog);
-    connect(m_randomize, &QToolButton::clicked, this, &TfrmQuilloHuewrightPhoto::Randomize);
+    connect(m_randomize, &QToolButton::clicked, this, &TfrmQuilloHuewrightPhoto::randomize);
     connect(m_addToScheme, &QToolButton::clicked, this, &TfrmQuilloHuewrightPhoto::AddToScheme);
     return m_header;
 }
@@ -146,7 +146,7 @@ void TfrmQuilloHuewrightPhoto::createSwatches() {
                 m_view->setHovered(index);
         });
         connect(swatch, &PhotoSwatch::moveMarker, this, [this](int index, const QPoint& step) {
-            MovePoint(index, QPoint(m_samples[index].x, m_samples[index].y) + step);
+            movePoint(index, QPoint(m_samples[index].x, m_samples[index].y) + step);
         });
         m_swatches[i] = swatch;
     }
@@ -162,16 +162,16 @@ void TfrmQuilloHuewrightPhoto::showEvent(QShowEvent* event) {
         return;
     m_activated = true;
     // A message about the remembered photo comes once the window is on the screen.
-    QTimer::singleShot(0, this, &TfrmQuilloHuewrightPhoto::FirstActivation);
+    QTimer::singleShot(0, this, &TfrmQuilloHuewrightPhoto::firstActivation);
 }
 
-void TfrmQuilloHuewrightPhoto::FirstActivation() {
-    const TQuilloHuewrightSettings& settings = m_session.Settings();
+void TfrmQuilloHuewrightPhoto::firstActivation() {
+    const TQuilloHuewrightSettings& settings = m_session.settings();
     if (!settings.RememberLastPhoto)
         return;
     m_view->setShowAll(true);
     if (!settings.LastPhotoFile.isEmpty())
-        LoadPhoto(settings.LastPhotoFile);
+        loadPhoto(settings.LastPhotoFile);
     m_showAllTimer->start();
 }
 
@@ -187,16 +187,16 @@ void TfrmQuilloHuewrightPhoto::openWithDialog() {
     Prompter::FileRequest request;
     request.title = QStringLiteral("Open an Image File");
     request.filter = qtFileFilter(kOpenFilter);
-    const QString last = m_session.Settings().LastPhotoFile;
+    const QString last = m_session.settings().LastPhotoFile;
     request.folder = !last.isEmpty() && QFileInfo(last).dir().exists()
                          ? QFileInfo(last).absolutePath()
                          : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString path = prompter().openImageFileName(this, request);
     if (!path.isEmpty())
-        LoadPhoto(path);
+        loadPhoto(path);
 }
 
-bool TfrmQuilloHuewrightPhoto::LoadPhoto(const QString& path) {
+bool TfrmQuilloHuewrightPhoto::loadPhoto(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(kPhotoAllocationLimitMb);
@@ -208,7 +208,7 @@ bool TfrmQuilloHuewrightPhoto::LoadPhoto(const QString& path) {
         return false;
     }
     m_photo = std::move(photo);
-    m_session.Settings().LastPhotoFile = QDir::toNativeSeparators(path);
+    m_session.settings().LastPhotoFile = QDir::toNativeSeparators(path);
     m_view->setPhoto(&m_photo);
     m_view->setAccessibleDescription(QStringLiteral("%1, %2 x %3 pixels")
                                          .arg(QFileInfo(path).fileName())
@@ -231,7 +231,7 @@ void TfrmQuilloHuewrightPhoto::placeMarkersAtRandom() {
     showPoints();
 }
 
-void TfrmQuilloHuewrightPhoto::Randomize() {
+void TfrmQuilloHuewrightPhoto::randomize() {
     if (m_photo.isNull())
         return;
     placeMarkersAtRandom();
@@ -249,7 +249,7 @@ void TfrmQuilloHuewrightPhoto::readSample(int index) {
     m_swatches[index]->setSample(s.color, QPoint(s.x, s.y));
 }
 
-void TfrmQuilloHuewrightPhoto::MovePoint(int index, const QPoint& pixel) {
+void TfrmQuilloHuewrightPhoto::movePoint(int index, const QPoint& pixel) {
     if (m_photo.isNull() || index < 0 || index >= m_count)
         return;
     const QPoint kept = ClampPhotoPoint(pixel, m_photo.size());
@@ -274,7 +274,7 @@ void TfrmQuilloHuewrightPhoto::showSwatches() {
 
 void TfrmQuilloHuewrightPhoto::setColorCount(int count) {
     m_count = std::clamp(count, 1, kPhotoSampleCount);
-    m_session.Settings().LastPhotoColorsCount = m_count;
+    m_session.settings().LastPhotoColorsCount = m_count;
     if (m_countBox->currentIndex() != m_count - 1)
         m_countBox->setCurrentIndex(m_count - 1);
     showSwatches();
@@ -288,10 +288,10 @@ void TfrmQuilloHuewrightPhoto::swatchPicked(int index) {
 void TfrmQuilloHuewrightPhoto::AddToScheme() {
     if (m_photo.isNull())
         return;
-    m_session.BeginBatch();
+    m_session.beginBatch();
     for (int i = 0; i < m_count; ++i)
-        m_session.AppendEntry(ColorToHashHex(m_samples[i].color), m_samples[i].color);
-    m_session.EndBatch();
+        m_session.appendEntry(ColorToHashHex(m_samples[i].color), m_samples[i].color);
+    m_session.endBatch();
     m_session.SetModified(true);
 }
 
@@ -306,10 +306,10 @@ void TfrmQuilloHuewrightPhoto::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     const QList<QUrl> urls = event->mimeData()->urls();
     // A message box must not run inside the desktop's drop.
-    QTimer::singleShot(0, this, [this, urls] { FilesDropped(urls); });
+    QTimer::singleShot(0, this, [this, urls] { filesDropped(urls); });
 }
 
-void TfrmQuilloHuewrightPhoto::FilesDropped(const QList<QUrl>& urls) {
+void TfrmQuilloHuewrightPhoto::filesDropped(const QList<QUrl>& urls) {
     if (urls.isEmpty())
         return;
     const QUrl& first = urls.first();
@@ -318,7 +318,7 @@ void TfrmQuilloHuewrightPhoto::FilesDropped(const QList<QUrl>& urls) {
                                   QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok});
         return;
     }
-    LoadPhoto(first.toLocalFile());
+    loadPhoto(first.toLocalFile());
 }
 
 void TfrmQuilloHuewrightPhoto::closeForGood() {

@@ -27,17 +27,17 @@ public:
     TfrmQuilloHuewrightPhoto(HuewrightSession& session, QWidget* owner);
 
     // Reads the picture at `path`. A file that cannot be read is reported and changes nothing.
-    bool LoadPhoto(const QString& path);
+    bool loadPhoto(const QString& path);
     // New random places for all ten markers, then every marker is shown for a second.
-    void Randomize();
+    void randomize();
     void AddToScheme();
     // The number of colours in use, 1 to 10.
     int colorCount() const { return m_count; }
     void setColorCount(int count);
     // Moves marker `index` onto photo pixel `pixel` (kept on the photo) and reads its colour.
-    void MovePoint(int index, const QPoint& pixel);
+    void movePoint(int index, const QPoint& pixel);
     // Files dropped on the window: the first one counts, if it is a picture of an allowed type.
-    void FilesDropped(const QList<QUrl>& urls);
+    void filesDropped(const QList<QUrl>& urls);
 
     const QImage& photo() const { return m_photo; }
     const PhotoSample& sample(int index) const { return m_samples[index]; }
@@ -60,7 +60,7 @@ private:
     void createSwatches();
     QToolButton* createButton(QWidget* parent, const char* name, const QString& caption,
                               const QString& hint, const QString& icon);
-    void FirstActivation();
+    void firstActivation();
     void openWithDialog();
     void placeMarkersAtRandom();
     void readSample(int index);

@@ -7,7 +7,7 @@
 #include "colourtool/core/HuewrightSession.h"
 #include "colourtool/windows/CopyMenu.h"
 #include "colourtool/windows/HuewrightArt.h"
-#include "colourtool/windows/SecondaryWindowPlacement.h"
+#include "colourtool/windows/WidgetPlacement.h"
 #include "platform/Prompter.h"
 
 #include <QDir>
@@ -87,9 +87,9 @@ QWidget* TfrmQuilloHuewrightPreview::createToolBar() {
         void (TfrmQuilloHuewrightPreview::*run)();
     } buttons[] = {
         {"btnSave", "Save...", "Save As Webpage", "document-save-as",
-         &TfrmQuilloHuewrightPreview::Save},
+         &TfrmQuilloHuewrightPreview::save},
         {"btnReset", "Reset", "Reset Page Colors to Default", "view-refresh",
-         &TfrmQuilloHuewrightPreview::Reset},
+         &TfrmQuilloHuewrightPreview::reset},
     };
     for (const auto& b : buttons) {
         auto* button = new QToolButton(bar);
@@ -112,7 +112,7 @@ PreviewItemLabel* TfrmQuilloHuewrightPreview::makeItem(PreviewItem item, QWidget
                                                        const QString& text) {
     auto* label = new PreviewItemLabel(item, m_session, parent);
     label->setText(text);
-    connect(label, &PreviewItemLabel::menuWanted, this, &TfrmQuilloHuewrightPreview::ShowItemMenu);
+    connect(label, &PreviewItemLabel::menuWanted, this, &TfrmQuilloHuewrightPreview::showItemMenu);
     m_items[item] = label;
     return label;
 }
@@ -196,7 +196,7 @@ void TfrmQuilloHuewrightPreview::setColors(const PreviewColors& colors) {
         m_items[i]->setColor(colors[i]);
 }
 
-void TfrmQuilloHuewrightPreview::ShowItemMenu(PreviewItem item, const QPoint& globalPos) {
+void TfrmQuilloHuewrightPreview::showItemMenu(PreviewItem item, const QPoint& globalPos) {
     const TColor color = m_items[item]->color();
     BuildCopyMenu(m_popup, color, m_session);
     m_popup->addSeparator();
@@ -204,7 +204,7 @@ void TfrmQuilloHuewrightPreview::ShowItemMenu(PreviewItem item, const QPoint& gl
     m_popup->popup(globalPos);
 }
 
-void TfrmQuilloHuewrightPreview::Reset() {
+void TfrmQuilloHuewrightPreview::reset() {
     if (prompter().question(this, HuewrightProduct::kMessageTitle,
                             QStringLiteral("Are you sure you want to reset the current preview "
                                            "colors?"),
@@ -213,7 +213,7 @@ void TfrmQuilloHuewrightPreview::Reset() {
     setColors(PreviewResetColors());
 }
 
-void TfrmQuilloHuewrightPreview::Save() {
+void TfrmQuilloHuewrightPreview::save() {
     Prompter::FileRequest request;
     request.title = QStringLiteral("Save As Webpage");
     request.filter = qtFileFilter(kSaveFilter);

@@ -24,9 +24,9 @@ public:
     PreviewItemLabel* item(PreviewItem item) const { return m_items[item]; }
     // The pop-up of a part: its copy items and "Set As Base Color".
     QMenu* popup() const { return m_popup; }
-    void ShowItemMenu(PreviewItem item, const QPoint& globalPos);
-    void Reset();
-    void Save();
+    void showItemMenu(PreviewItem item, const QPoint& globalPos);
+    void reset();
+    void save();
 
 private:
     QWidget* createToolBar();

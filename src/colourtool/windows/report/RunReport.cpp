@@ -19,7 +19,7 @@ namespace {
 
 // Print and Print Preview refuse an empty scheme, and say so.
 bool haveColors(const HuewrightSession& session, QWidget* owner) {
-    if (session.EntryCount() > 0)
+    if (session.entryCount() > 0)
         return true;
     prompter().message(owner, {HuewrightProduct::kMessageTitle, kNoColorsText, QMessageBox::NoIcon,
                                QMessageBox::Ok, QMessageBox::Ok});
@@ -28,10 +28,10 @@ bool haveColors(const HuewrightSession& session, QWidget* owner) {
 
 // Prints the pages the printer asks for; false when it could not be painted on.
 bool printReport(const TfrmQuilloHuewrightReport1& report, QPrinter& printer) {
-    const QList<int> pages = PagesToPrint(printer, report.PageCount());
+    const QList<int> pages = PagesToPrint(printer, report.pageCount());
     if (pages.isEmpty())
         return true;
-    return report.Render(printer, pages);
+    return report.render(printer, pages);
 }
 
 QScreen* screenOf(QWidget* owner) {
@@ -43,8 +43,8 @@ QScreen* screenOf(QWidget* owner) {
 
 THuewrightColorList SchemeChartColors(const HuewrightSession& session) {
     THuewrightColorList colors;
-    colors.reserve(session.EntryCount());
-    for (const SchemeEntry& entry : session.Entries())
+    colors.reserve(session.entryCount());
+    for (const SchemeEntry& entry : session.entries())
         colors.append({entry.name, entry.color});
     return colors;
 }
@@ -54,13 +54,13 @@ void RunPrint(HuewrightSession& session, QWidget* owner) {
         return;
     const TfrmQuilloHuewrightReport1 report(SchemeChartColors(session));
     QPrinter printer(QPrinter::HighResolution);
-    TfrmQuilloHuewrightReport1::SetUpPage(printer);
+    TfrmQuilloHuewrightReport1::setUpPage(printer);
     printer.setDocName(QStringLiteral("Quillmoor Huewright Chart"));
-    printer.setFromTo(1, report.PageCount());
+    printer.setFromTo(1, report.pageCount());
     if (!prompter().printerSetup(owner, &printer))
         return;
-    if (PagesToPrint(printer, report.PageCount()).isEmpty()) {
-        const int count = report.PageCount();
+    if (PagesToPrint(printer, report.pageCount()).isEmpty()) {
+        const int count = report.pageCount();
         prompter().information(
             owner, HuewrightProduct::kMessageTitle,
             QStringLiteral("Nothing was printed: the chart has only %1 %2.")
@@ -80,7 +80,7 @@ void RunPrintPreview(HuewrightSession& session, QWidget* owner) {
         return;
     const TfrmQuilloHuewrightReport1 report(SchemeChartColors(session));
     QPrinter printer(QPrinter::HighResolution);
-    TfrmQuilloHuewrightReport1::SetUpPage(printer);
+    TfrmQuilloHuewrightReport1::setUpPage(printer);
     printer.setDocName(QStringLiteral("Quillmoor Huewright Chart"));
     QPrintPreviewDialog preview(&printer, owner);
     preview.setObjectName(QStringLiteral("frmQuilloHuewrightPreviewReport"));

@@ -43,7 +43,7 @@ TfrmQuilloHuewrightReport1::TfrmQuilloHuewrightReport1(THuewrightColorList color
              locale.toString(now.time(), QLocale::LongFormat);
 }
 
-QFont TfrmQuilloHuewrightReport1::ReportFont(int pixelSize, bool bold) const {
+QFont TfrmQuilloHuewrightReport1::reportFont(int pixelSize, bool bold) const {
     // The chart was drawn for Tahoma, and its PDF for Arial; where they are missing the
     // nearest sans faces stand in, and every text is measured so none is cut off.
     QFont font;
@@ -57,7 +57,7 @@ QFont TfrmQuilloHuewrightReport1::ReportFont(int pixelSize, bool bold) const {
     return font;
 }
 
-int TfrmQuilloHuewrightReport1::FillDetailRow(int position, ChartRow& row) const {
+int TfrmQuilloHuewrightReport1::fillDetailRow(int position, ChartRow& row) const {
     row = ChartRow();
     const int count = int(m_colors.size());
     if (position < 0 || position >= count)
@@ -75,28 +75,28 @@ int TfrmQuilloHuewrightReport1::FillDetailRow(int position, ChartRow& row) const
     return row.count;
 }
 
-int TfrmQuilloHuewrightReport1::RowCount() const {
+int TfrmQuilloHuewrightReport1::rowCount() const {
     return int((m_colors.size() + 2) / 3);
 }
 
-int TfrmQuilloHuewrightReport1::RowsPerPage() {
+int TfrmQuilloHuewrightReport1::rowsPerPage() {
     return (kPageHeight - kHeaderHeight - kFooterHeight) / kDetailHeight;
 }
 
-int TfrmQuilloHuewrightReport1::PageCount() const {
-    return std::max(1, (RowCount() + RowsPerPage() - 1) / RowsPerPage());
+int TfrmQuilloHuewrightReport1::pageCount() const {
+    return std::max(1, (rowCount() + rowsPerPage() - 1) / rowsPerPage());
 }
 
 int TfrmQuilloHuewrightReport1::detailTop(int rowOnPage) const {
     return kHeaderHeight + rowOnPage * kDetailHeight;
 }
 
-void TfrmQuilloHuewrightReport1::PaintPage(QPainter& painter, int page) const {
-    const int firstRow = (page - 1) * RowsPerPage();
-    const int rows = std::clamp(RowCount() - firstRow, 0, RowsPerPage());
+void TfrmQuilloHuewrightReport1::paintPage(QPainter& painter, int page) const {
+    const int firstRow = (page - 1) * rowsPerPage();
+    const int rows = std::clamp(rowCount() - firstRow, 0, rowsPerPage());
     std::vector<ChartRow> content(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r)
-        FillDetailRow((firstRow + r) * 3, content[size_t(r)]);
+        fillDetailRow((firstRow + r) * 3, content[size_t(r)]);
 
     const int footerTop = kPageHeight - kFooterHeight;
     paintBandShapes(painter, 0, false);
@@ -125,15 +125,15 @@ void TfrmQuilloHuewrightReport1::paintBandShapes(QPainter& painter, int top, boo
 void TfrmQuilloHuewrightReport1::paintBandTexts(QPainter& painter, int top, int page) const {
     const bool footer = top > 0;
     const int height = footer ? kFooterHeight : kHeaderHeight;
-    painter.setFont(ReportFont(kTextPixels));
+    painter.setFont(reportFont(kTextPixels));
     painter.setPen(Qt::black);
     const int flags = Qt::AlignVCenter | Qt::TextSingleLine;
     painter.drawText(QRect(48, top, 269, height), flags | Qt::AlignLeft,
-                     footer ? FooterNote() : HeaderNote());
+                     footer ? footerNote() : headerNote());
     painter.drawText(QRect(328, top, 36, height), flags | Qt::AlignLeft, QStringLiteral("Page"));
     painter.drawText(QRect(364, top, 60, height), flags | Qt::AlignLeft, QString::number(page));
     painter.drawText(QRect(444, top, 269, height), flags | Qt::AlignRight,
-                     footer ? FooterDate() : HeaderDate());
+                     footer ? footerDate() : headerDate());
 }
 
 void TfrmQuilloHuewrightReport1::paintSlotShapes(QPainter& painter, int x, int top,
@@ -154,14 +154,14 @@ void TfrmQuilloHuewrightReport1::paintSlotTexts(QPainter& painter, int x, int to
         return;
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setPen(Qt::black);
-    const QFont name = ReportFont(kNamePixels, true);
+    const QFont name = reportFont(kNamePixels, true);
     painter.setFont(name);
     // The last slot of a row ends at the right margin, not a full slot's width further.
     const int nameWidth = std::min(kSlotWidth, kPageWidth - x) - kTextLeft - 4;
     const QString shown = QFontMetrics(name).elidedText(slot.name, Qt::ElideRight, nameWidth);
     painter.drawText(QRect(x + kTextLeft, top + kNameTop, nameWidth, 2 * kNamePixels), flags,
                      shown);
-    painter.setFont(ReportFont(kTextPixels));
+    painter.setFont(reportFont(kTextPixels));
     const int valueWidth = kSlotWidth - kValueLeft - 4;
     const int lineHeight = 2 * kTextPixels;
     painter.drawText(QRect(x + kTextLeft, top + kHexTop, kValueLeft - kTextLeft, lineHeight), flags,
@@ -172,14 +172,14 @@ void TfrmQuilloHuewrightReport1::paintSlotTexts(QPainter& painter, int x, int to
     painter.drawText(QRect(x + kValueLeft, top + kRgbTop, valueWidth, lineHeight), flags, slot.rgb);
 }
 
-void TfrmQuilloHuewrightReport1::SetUpPage(QPagedPaintDevice& device) {
+void TfrmQuilloHuewrightReport1::setUpPage(QPagedPaintDevice& device) {
     const QMarginsF margins(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
                             kMarginMillimetres);
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, margins,
                                      QPageLayout::Millimeter));
 }
 
-bool TfrmQuilloHuewrightReport1::Render(QPagedPaintDevice& device, const QList<int>& pages) const {
+bool TfrmQuilloHuewrightReport1::render(QPagedPaintDevice& device, const QList<int>& pages) const {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -190,7 +190,7 @@ bool TfrmQuilloHuewrightReport1::Render(QPagedPaintDevice& device, const QList<i
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;
-        PaintPage(painter, pages.at(i));
+        paintPage(painter, pages.at(i));
     }
     return painter.end();
 }
@@ -229,11 +229,11 @@ FormatStatus WriteColorChartPdf(const THuewrightColorList& colors, const QString
         QPdfWriter writer(&file);
         writer.setTitle(QStringLiteral("Quillmoor Huewright Chart"));
         writer.setCreator(HuewrightProduct::kCaption);
-        TfrmQuilloHuewrightReport1::SetUpPage(writer);
+        TfrmQuilloHuewrightReport1::setUpPage(writer);
         QList<int> pages;
-        for (int page = 1; page <= report.PageCount(); ++page)
+        for (int page = 1; page <= report.pageCount(); ++page)
             pages << page;
-        drawn = report.Render(writer, pages);
+        drawn = report.render(writer, pages);
     }
     // A buffered write that failed shows only in the flush, and commit() alone would not
     // report it.

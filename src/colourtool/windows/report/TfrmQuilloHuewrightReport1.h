@@ -51,30 +51,30 @@ public:
                                         const QDateTime& now = QDateTime::currentDateTime());
 
     // "Quillmoor Huewright Version 3.0" on every page, top and bottom.
-    QString HeaderNote() const { return m_note; }
-    QString FooterNote() const { return m_note; }
+    QString headerNote() const { return m_note; }
+    QString footerNote() const { return m_note; }
     // The date and time the report was made, in the system's short date and long time.
-    QString HeaderDate() const { return m_date; }
-    QString FooterDate() const { return m_date; }
+    QString headerDate() const { return m_date; }
+    QString footerDate() const { return m_date; }
 
     // Fills `row` with the records from `position` on (at most three) and returns how
     // many it took; 0 when there is no more data.
-    int FillDetailRow(int position, ChartRow& row) const;
-    int RowCount() const;
-    static int RowsPerPage();
+    int fillDetailRow(int position, ChartRow& row) const;
+    int rowCount() const;
+    static int rowsPerPage();
     // At least one: the chart prints its header and footer even when empty.
-    int PageCount() const;
+    int pageCount() const;
 
     // Draws page `page` (from 1) with `painter` in design pixels, its origin at the top
     // left corner inside the margins: every shape first, then every text over them.
-    void PaintPage(QPainter& painter, int page) const;
+    void paintPage(QPainter& painter, int page) const;
     // Sets `device` to Letter portrait with the chart's margins.
-    static void SetUpPage(QPagedPaintDevice& device);
+    static void setUpPage(QPagedPaintDevice& device);
     // Draws the pages (numbers from 1, in order, repeats allowed) on `device`, which must
     // already be set up; false when the device could not be painted on.
-    bool Render(QPagedPaintDevice& device, const QList<int>& pages) const;
+    bool render(QPagedPaintDevice& device, const QList<int>& pages) const;
 
-    QFont ReportFont(int pixelSize, bool bold = false) const;
+    QFont reportFont(int pixelSize, bool bold = false) const;
 
 private:
     void paintBandShapes(QPainter& painter, int top, bool footer) const;

@@ -15,7 +15,7 @@ TioiHeader::TioiHeader(const QString& caption, const QPixmap& picture, QWidget* 
     setObjectName(QStringLiteral("ioiHeader1"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     SetLabelCaption(caption);
-    SetPicture(picture.isNull() ? ToolPicture() : picture);
+    SetPicture(picture.isNull() ? toolPicture() : picture);
 }
 
 void TioiHeader::SetLabelCaption(const QString& caption) {
@@ -33,12 +33,12 @@ void TioiHeader::SetPicture(const QPixmap& picture) {
     update();
 }
 
-QPixmap TioiHeader::NamedPicture(const QString& name) {
+QPixmap TioiHeader::namedPicture(const QString& name) {
     return HuewrightIcon(name).pixmap(QSize(kPictureSize, kPictureSize));
 }
 
-QPixmap TioiHeader::ToolPicture() {
-    return NamedPicture(QStringLiteral("ruleforge-huewright"));
+QPixmap TioiHeader::toolPicture() {
+    return namedPicture(QStringLiteral("ruleforge-huewright"));
 }
 
 QFont TioiHeader::titleFont() const {

@@ -33,9 +33,9 @@ public:
     void SetPicture(const QPixmap& picture);
 
     // The tool's mark drawn at 48 x 48, the picture of dialogs without one of their own.
-    static QPixmap ToolPicture();
+    static QPixmap toolPicture();
     // One of the tool's pictures (":/huewright/NAME.svg") drawn at 48 x 48.
-    static QPixmap NamedPicture(const QString& name);
+    static QPixmap namedPicture(const QString& name);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

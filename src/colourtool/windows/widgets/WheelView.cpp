@@ -63,7 +63,7 @@ TColor WheelView::colorAt(const QPoint& pos) const {
 }
 
 TColor WheelView::cellColor(int cell) const {
-    const WheelSegments& segments = m_wheel.Segments();
+    const WheelSegments& segments = m_wheel.segments();
     if (cell < 12)
         return segments[size_t(cell)].outer;
     const size_t segment = size_t((cell - 12) % 6) * 2;
@@ -108,7 +108,7 @@ void WheelView::mousePressEvent(QMouseEvent* event) {
     m_dragColor = clNone;
     m_dragged = false;
     m_afterDoubleClick = false;
-    if (m_session.Busy())
+    if (m_session.busy())
         return;
     const TColor c = colorAt(event->position().toPoint());
     m_clicked = c;
@@ -144,7 +144,7 @@ void WheelView::mouseReleaseEvent(QMouseEvent* event) {
         }
         return;
     }
-    if (event->button() != Qt::LeftButton || m_session.Busy())
+    if (event->button() != Qt::LeftButton || m_session.busy())
         return;
     // The release that ends a double click is not a new click.
     if (std::exchange(m_afterDoubleClick, false))
@@ -153,7 +153,7 @@ void WheelView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void WheelView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || m_session.Busy())
+    if (event->button() != Qt::LeftButton || m_session.busy())
         return;
     m_clickTimer.stop();
     m_afterDoubleClick = true;

@@ -1,8 +1,8 @@
-#include "OutsideTestSupport.h"
 #include "RecordingShellLauncher.h"
 #include "ScriptedPrompter.h"
+#include "TestFiles.h"
 
-#include "outside/ShellOpen.h"
+#include "platform/ShellOpen.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

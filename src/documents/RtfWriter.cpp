@@ -1,4 +1,4 @@
-#include "RichTextCopy.h"
+#include "RtfWriter.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "RecordingShellLauncher.h"
-#include "ScriptedPrompter.h"
-#include "TestSettings.h"
+#include "ScratchTest.h"
 
 #include "app/TfrmCSS.h"
 #include "documents/DocumentManager.h"
@@ -11,14 +9,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 
 // A main window over a private settings folder, with scripted prompts and a recording
 // shell, shown offscreen so keys and focus behave as on a desktop.
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public ScratchTest {
 protected:
     void SetUp() override { create(); }
     void TearDown() override { discardWindow(); }
@@ -42,13 +38,6 @@ protected:
     SyntaxEditor* editor() const { return docs()->activeEditor(); }
     QAction* action(int code) const { return window->action(code); }
     TfrmCSSEdit* newStyleSheet() { return docs()->OpenDocument("BlankStyleSheet", false); }
-    // Writes `bytes` to a file in the scratch folder and returns its path.
-    QString scratchFile(const QString& name, const QByteArray& bytes);
-    QByteArray fileBytes(const QString& path) const;
 
-    TestSettings settings;
-    QTemporaryDir scratch;
-    ScriptedPrompter prompts;
-    RecordingShellLauncher shell;
     std::unique_ptr<TfrmCSS> window;
 };

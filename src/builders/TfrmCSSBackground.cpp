@@ -1,4 +1,4 @@
-#include "CSSBackgroundForm.h"
+#include "TfrmCSSBackground.h"
 
 #include "BuilderWidgets.h"
 #include "ColourButton.h"
@@ -200,7 +200,7 @@ void TfrmCSSBackground::makePositionGrid(QWidget* group) {
 }
 
 void TfrmCSSBackground::FormCreate() {
-    Separator = QStringLiteral(" ");
+    SetSeparator(QStringLiteral(" "));
     okButton()->setText(QStringLiteral("Cool"));
     cancelButton()->setText(QStringLiteral("No Way!"));
     for (QPushButton* button : {okButton(), cancelButton()}) {
@@ -293,7 +293,7 @@ QString TfrmCSSBackground::positionValue() const {
 }
 
 void TfrmCSSBackground::BuildDeclarations() {
-    Declarations.clear();
+    clearDeclarations();
     if (cpbColorFore->caption().isEmpty())
         AddDeclaration(QStringLiteral("color"), ColorToCssHex(cpbColorFore->selectionColour()));
     if (cpbColorBack->caption().isEmpty())

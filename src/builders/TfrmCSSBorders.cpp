@@ -1,4 +1,4 @@
-#include "CSSBordersForm.h"
+#include "TfrmCSSBorders.h"
 
 #include "BuilderWidgets.h"
 #include "ColourButton.h"
@@ -123,7 +123,7 @@ void TfrmCSSBorders::layOutSide(Side& s) {
 }
 
 void TfrmCSSBorders::FormCreate() {
-    Separator = QStringLiteral(" ");
+    SetSeparator(QStringLiteral(" "));
     for (Side& s : m_sides) {
         s.style->setCurrentIndex(0);
         s.fixed->setCurrentIndex(0);
@@ -172,7 +172,7 @@ QString TfrmCSSBorders::sideValue(const Side& s) const {
 }
 
 void TfrmCSSBorders::BuildDeclarations() {
-    Declarations.clear();
+    clearDeclarations();
     for (const Side& s : m_sides)
         if (s.check->isChecked())
             AddDeclaration(QStringLiteral("border-") + s.word.toLower(), sideValue(s));

@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "MainWindowPlacement.h"
 
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
@@ -30,10 +30,6 @@ void fitAxis(qint64 from, qint64 to, int areaFrom, int areaSize, int* start, int
 
 } // namespace
 
-QString SettingsFilePath() {
-    return AppPaths::settingsFolder() + QStringLiteral("ruleforge.ini");
-}
-
 QRect FitIntoNearestWorkArea(const StoredBounds& b, const QList<QRect>& workAreas) {
     QRect best = workAreas.value(0);
     qint64 bestOverlap = -1;
@@ -62,7 +58,7 @@ void RestoreWindowPlacement(QWidget* window) {
     if (!primary)
         return;
     const QRect work = primary->availableGeometry();
-    const IniFile ini(SettingsFilePath());
+    const IniFile ini(AppPaths::settingsFile());
     StoredBounds stored;
     stored.left = ini.readInteger(kSection, QStringLiteral("Left"), work.left());
     stored.top = ini.readInteger(kSection, QStringLiteral("Top"), work.top());
@@ -97,7 +93,7 @@ void RestoreWindowPlacement(QWidget* window) {
 }
 
 void SaveWindowPlacement(QWidget* window) {
-    IniFile ini(SettingsFilePath());
+    IniFile ini(AppPaths::settingsFile());
     const Qt::WindowStates state = window->windowState();
     const int stateValue = state.testFlag(Qt::WindowMinimized)   ? 2
                            : state.testFlag(Qt::WindowMaximized) ? 1

@@ -1,8 +1,8 @@
-#include "MainWindowFixture.h"
+#include "ScratchTest.h"
 
 #include <QFile>
 
-QString MainWindowTest::scratchFile(const QString& name, const QByteArray& bytes) {
+QString ScratchTest::scratchFile(const QString& name, const QByteArray& bytes) {
     const QString path = scratch.filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
@@ -10,7 +10,7 @@ QString MainWindowTest::scratchFile(const QString& name, const QByteArray& bytes
     return path;
 }
 
-QByteArray MainWindowTest::fileBytes(const QString& path) const {
+QByteArray ScratchTest::fileBytes(const QString& path) const {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

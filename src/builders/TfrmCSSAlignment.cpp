@@ -1,4 +1,4 @@
-#include "CSSAlignmentform.h"
+#include "TfrmCSSAlignment.h"
 
 #include "BuilderWidgets.h"
 #include "DropDownAccessible.h"
@@ -209,7 +209,7 @@ void TfrmCSSAlignment::setInitialState() {
 }
 
 void TfrmCSSAlignment::FormCreate() {
-    Separator = QStringLiteral(" ");
+    SetSeparator(QStringLiteral(" "));
     cboAlign->setCurrentIndex(2);
 }
 
@@ -258,7 +258,7 @@ void TfrmCSSAlignment::chkLetterClick() {
 }
 
 void TfrmCSSAlignment::BuildDeclarations() {
-    Declarations.clear();
+    clearDeclarations();
     if (!optIndentDefault->isChecked())
         AddDeclaration(QStringLiteral("text-indent"),
                        spinIndent->text() + (optIndentLength->isChecked() ? kPx : kPercent));

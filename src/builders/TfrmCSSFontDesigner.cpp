@@ -1,4 +1,4 @@
-#include "CSSFontDesignerForm.h"
+#include "TfrmCSSFontDesigner.h"
 
 #include "BuilderWidgets.h"
 #include "DeclarationText.h"
@@ -160,8 +160,8 @@ void TfrmCSSFontDesigner::FormCreate() {
     fcboFont2->setCurrentIndex(0);
     okButton()->setText(QStringLiteral("Cool"));
     cancelButton()->setText(QStringLiteral("No Way!"));
-    Declarations.clear();
-    Separator = QStringLiteral(" ");
+    clearDeclarations();
+    SetSeparator(QStringLiteral(" "));
 }
 
 void TfrmCSSFontDesigner::UpdateFontSizeControls() {
@@ -210,7 +210,7 @@ QString TfrmCSSFontDesigner::sizeValue() const {
 }
 
 void TfrmCSSFontDesigner::BuildDeclarations() {
-    Declarations.clear();
+    clearDeclarations();
     const QString family = familyValue();
     if (!family.isEmpty())
         AddDeclaration(QStringLiteral("font-family"), family);

@@ -1,4 +1,4 @@
-#include "CSSPaddingForm.h"
+#include "TfrmCSSPadding.h"
 
 #include <QLayout>
 
@@ -20,11 +20,11 @@ TfrmCSSPadding::TfrmCSSPadding(QWidget* parent)
 TfrmCSSPadding::~TfrmCSSPadding() = default;
 
 void TfrmCSSPadding::FormCreate() {
-    Separator = QStringLiteral(" ");
+    SetSeparator(QStringLiteral(" "));
 }
 
 void TfrmCSSPadding::BuildDeclarations() {
-    Declarations.clear();
+    clearDeclarations();
     for (const auto& [property, value] : m_rows.declarations())
         AddDeclaration(property, value);
 }

@@ -1,4 +1,4 @@
-#include "CSSMarginsForm.h"
+#include "TfrmCSSMargins.h"
 
 #include <QLayout>
 
@@ -36,11 +36,11 @@ TfrmCSSMargins::TfrmCSSMargins(QWidget* parent)
 TfrmCSSMargins::~TfrmCSSMargins() = default;
 
 void TfrmCSSMargins::FormCreate() {
-    Separator = QStringLiteral(" ");
+    SetSeparator(QStringLiteral(" "));
 }
 
 void TfrmCSSMargins::BuildDeclarations() {
-    Declarations.clear();
+    clearDeclarations();
     for (const auto& [property, value] : m_rows.declarations())
         AddDeclaration(property, value);
 }
