@@ -71,6 +71,7 @@ void OpenWhileAnswering(benchmark::State& state) {
         heartbeat.start();
         while (!ready(document))
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        longest = std::max(longest, clock.elapsed() - last); // an open in one call ends here
         window.host.repaint();
         const qint64 readyMs = clock.elapsed();
         heartbeat.stop();
