@@ -47,14 +47,14 @@ void CaptureTick(benchmark::State& state) {
                                       THuewrightSampleMode(state.range(1)),
                                       THuewrightZoomLevel(state.range(0)), sampler);
     window.show();
-    window.StartCapture();
+    window.startCapture();
     paintPending();
     int step = 0;
     for (auto _ : state) {
         // The pointer wanders over the whole desktop, edges included.
         step = (step + 37) % (1920 * 3);
         sampler.pointer = QPoint(step % 1923 - 2, (step * 7) % 1083 - 2);
-        window.CaptureTick();
+        window.captureTick();
         window.repaint();
         paintPending();
     }
@@ -76,7 +76,7 @@ void CaptureStart(benchmark::State& state) {
                                           THuewrightSampleMode::csmSingle,
                                           THuewrightZoomLevel::czlZoom16x, sampler);
         window.show();
-        window.StartCapture();
+        window.startCapture();
         paintPending();
         benchmark::DoNotOptimize(window.capturing());
     }

@@ -1,73 +1,24 @@
 // Opening large style sheets in the real editor, highlighting on: load to first paint,
 // and a keystroke at the end of the file. Peak memory is reported as a counter.
+#include "GeneratedSheets.h"
+
 #include "documents/SyntaxEditor.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QMimeData>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <string>
 
 namespace {
-
-// A realistic style sheet: rules with selectors, several declarations, comments and
-// an @media block now and then, repeated to `bytes`. `minified` puts it on one line.
-QString makeStyleSheet(QTemporaryDir& dir, qint64 bytes, bool minified) {
-    const QString path = dir.filePath(QStringLiteral("sheet-%1-%2.css").arg(bytes).arg(minified));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    const char* nl = minified ? "" : "\n";
-    const char* indent = minified ? "" : "    ";
-    qint64 written = 0;
-    for (int i = 0; written < bytes; ++i) {
-        std::string rule;
-        if (i % 50 == 0)
-            rule += std::string("/* Section ") + std::to_string(i / 50) + " */" + nl;
-        if (i % 97 == 0)
-            rule += std::string("@media (max-width: 600px) {") + nl;
-        rule += ".block-" + std::to_string(i) + " > a:hover, #item" + std::to_string(i) +
-                " .title {" + nl;
-        rule += std::string(indent) + "color: #3a7fc0;" + nl;
-        rule += std::string(indent) + "margin: 0 auto 12px 4%;" + nl;
-        rule += std::string(indent) + "font-family: \"DejaVu Sans\", sans-serif;" + nl;
-        rule += std::string(indent) + "background: url(img/bg" + std::to_string(i % 7) +
-                ".png) no-repeat !important;" + nl;
-        rule += std::string("}") + nl;
-        if (i % 97 == 0)
-            rule += std::string("}") + nl;
-        file.write(rule.data(), static_cast<qint64>(rule.size()));
-        written += static_cast<qint64>(rule.size());
-    }
-    return path;
-}
-
-long statusKiB(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix(key);
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::stol(line.substr(prefix.size()));
-    return 0;
-}
-
-// Starts a new peak: what the process holds now, so the growth a document causes can be
-// told from what Qt and the benchmark itself hold anyway.
-long resetPeakKiB() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return statusKiB("VmRSS:");
-}
 
 void OpenToFirstPaint(benchmark::State& state) {
     QTemporaryDir dir;
     const qint64 bytes = state.range(0) << 20;
-    const QString path = makeStyleSheet(dir, bytes, state.range(1) != 0);
+    const QString path = MakeStyleSheet(dir, bytes, state.range(1) != 0);
     {
         // Fonts and the first widget cost the same whatever the file; keep them out.
         SyntaxEditor warmUp;
@@ -77,7 +28,7 @@ void OpenToFirstPaint(benchmark::State& state) {
     }
     // Painted into a picture that exists already, so only the document's memory counts.
     QPixmap screen(1000, 800);
-    const long baseKiB = resetPeakKiB();
+    const long baseKiB = ResetPeakKiB();
     for (auto _ : state) {
         SyntaxEditor editor;
         editor.setHighlightingFor(path);
@@ -87,7 +38,7 @@ void OpenToFirstPaint(benchmark::State& state) {
             state.SkipWithError(error.toUtf8().constData());
         editor.render(&screen);
     }
-    const double growthKiB = static_cast<double>(statusKiB("VmHWM:") - baseKiB);
+    const double growthKiB = static_cast<double>(StatusKiB("VmHWM:") - baseKiB);
     state.counters["peak_growth_MiB"] = growthKiB / 1024.0;
     state.counters["peak_per_file"] = growthKiB * 1024.0 / static_cast<double>(bytes);
 }
@@ -103,7 +54,7 @@ BENCHMARK(OpenToFirstPaint)
 constexpr long kEnd = -1;
 std::unique_ptr<SyntaxEditor> openSheet(QTemporaryDir& dir, qint64 bytes, bool minified,
                                         long caret) {
-    const QString path = makeStyleSheet(dir, bytes, minified);
+    const QString path = MakeStyleSheet(dir, bytes, minified);
     auto editor = std::make_unique<SyntaxEditor>();
     editor->setHighlightingFor(path);
     editor->resize(1000, 800);
@@ -129,12 +80,18 @@ void KeystrokeAtTheEnd(benchmark::State& state) {
 }
 BENCHMARK(KeystrokeAtTheEnd)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// A keystroke on the one line of a minified style sheet, near its start.
+// A keystroke on the one line of a minified style sheet: near its start (0) or in its
+// middle (1), where the line is scrolled far to the side.
 void KeystrokeInMinified(benchmark::State& state) {
     QTemporaryDir dir;
-    typeAndPaint(state, *openSheet(dir, state.range(0) << 20, true, 100));
+    const qint64 bytes = state.range(0) << 20;
+    typeAndPaint(state, *openSheet(dir, bytes, true, state.range(1) ? bytes / 2 : 100));
 }
-BENCHMARK(KeystrokeInMinified)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(KeystrokeInMinified)
+    ->Args({5, 0})
+    ->Args({5, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // Copying a 256 KB selection, the largest that is also offered as Rich Text. The platform's
 // selection buffer takes such a copy whenever a selection changes.

@@ -1,5 +1,6 @@
 #include "DocumentManager.h"
 
+#include "DocumentLoader.h"
 #include "SyntaxEditor.h"
 #include "TextFiles.h"
 #include "TfrmCSSEdit.h"
@@ -17,6 +18,12 @@
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+// Files up to this size are read whole at once, in a few tens of milliseconds; larger ones
+// come in slices with the window answering.
+constexpr qint64 kWholeLoadBytes = 1 << 20;
+} // namespace
 
 QString BlankStyleSheetText() {
     return QStringList{
@@ -78,13 +85,23 @@ TfrmCSSEdit* DocumentManager::OpenDocument(const QString& name, bool fromFile) {
             return nullptr;
     }
     auto* document = new TfrmCSSEdit;
+    DocumentLoader* loader = nullptr;
     if (fromFile) {
-        // Load before the panel joins the window, so a file that cannot be read leaves
-        // no panel, tab or window behind.
-        if (!document->tsmEdit()->loadFromFile(name, &error)) {
+        // Highlighting chosen before the text comes in, so it is styled once, as shown.
+        document->tsmEdit()->setHighlightingFor(name);
+        loader = new DocumentLoader(document->tsmEdit(), name, document);
+        // Opened, and a small file read whole, before the panel joins the window, so a
+        // file that cannot be read leaves no panel, tab or window behind. A large one
+        // comes in slices with the window answering, and can be cancelled.
+        const bool whole = loader->open(&error) && loader->size() <= kWholeLoadBytes;
+        if (!loader->isOpen() || (whole && !loader->loadAll(&error))) {
             delete document;
             prompter().error(m_window, Product::kName, error);
             return nullptr;
+        }
+        if (whole) {
+            delete loader;
+            loader = nullptr;
         }
     }
     m_documents.push_back(document);
@@ -93,7 +110,10 @@ TfrmCSSEdit* DocumentManager::OpenDocument(const QString& name, bool fromFile) {
     connectEditor(document);
     if (fromFile) {
         SetDocumentFileName(document, name);
-        emit fileUsed(name);
+        if (loader)
+            loadInSlices(document, loader);
+        else
+            emit fileUsed(name);
     } else {
         ++m_untitledCount;
         SetDocumentFileName(document, QString());
@@ -108,6 +128,27 @@ TfrmCSSEdit* DocumentManager::OpenDocument(const QString& name, bool fromFile) {
     AddDocumentTab(DisplayName(document));
     FocusActiveEditor();
     return document;
+}
+
+void DocumentManager::loadInSlices(TfrmCSSEdit* document, DocumentLoader* loader) {
+    const QString path = document->fileName();
+    connect(loader, &DocumentLoader::finished, this, [this, document, path] {
+        emit fileUsed(path);
+        if (document == ActiveDocument())
+            FocusActiveEditor();
+        emit editorActivity();
+    });
+    // A load that ends early leaves no half-open document behind.
+    connect(loader, &DocumentLoader::cancelled, this, [this, document] {
+        discard(document);
+        emit documentClosed();
+    });
+    connect(loader, &DocumentLoader::failed, this, [this, document](const QString& error) {
+        discard(document);
+        emit documentClosed();
+        prompter().error(m_window, Product::kName, error);
+    });
+    document->startLoading(loader);
 }
 
 void DocumentManager::connectEditor(TfrmCSSEdit* document) {
@@ -205,6 +246,9 @@ void DocumentManager::SetDocumentFileName(TfrmCSSEdit* document, const QString& 
 }
 
 bool DocumentManager::SaveDocument(TfrmCSSEdit* document) {
+    // Half a file must never overwrite the whole one.
+    if (document->isLoading())
+        return false;
     const QString path = document->fileName();
     if (path.isEmpty())
         return SaveDocumentAs(document);
@@ -218,6 +262,8 @@ bool DocumentManager::SaveDocument(TfrmCSSEdit* document) {
 }
 
 bool DocumentManager::SaveDocumentAs(TfrmCSSEdit* document) {
+    if (document->isLoading())
+        return false;
     QString proposed = document->fileName();
     if (proposed.isEmpty())
         proposed = AppPaths::applicationFolder() + QStringLiteral("css") + QDir::separator() +
@@ -254,6 +300,10 @@ void DocumentManager::CloseActiveDocument() {
 }
 
 bool DocumentManager::closeDocument(TfrmCSSEdit* document) {
+    if (document->isLoading()) {
+        document->cancelLoading(); // nothing to save yet; the document goes with its load
+        return true;
+    }
     if (document->tsmEdit()->isModified()) {
         const QString question = QStringLiteral("Save changes to %1?").arg(DisplayName(document));
         const auto answer =

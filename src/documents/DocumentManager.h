@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class DocumentLoader;
 class QStackedLayout;
 class QTabBar;
 class QWidget;
@@ -71,6 +72,7 @@ signals:
 private:
     void pcMainChange(int index);
     void connectEditor(TfrmCSSEdit* document);
+    void loadInSlices(TfrmCSSEdit* document, DocumentLoader* loader);
     void discard(TfrmCSSEdit* document);
     int tabIndexOf(const QString& hint, bool lastFirst) const;
 

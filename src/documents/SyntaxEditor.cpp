@@ -1,5 +1,6 @@
 #include "SyntaxEditor.h"
 
+#include "DocumentLoader.h"
 #include "RtfWriter.h"
 #include "SyntaxLexer.h"
 
@@ -11,7 +12,6 @@
 #include <QAccessible>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -27,7 +27,6 @@
 namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-constexpr qint64 kLoadChunk = 1 << 20;
 // Room left after the loaded text, so the first keystrokes in a large document don't
 // have to move the whole text and its styles into a bigger buffer. A sixteenth of the
 // file, within bounds, keeps the room small beside the file.
@@ -287,46 +286,35 @@ bool SyntaxEditor::refusesToOpen(const QString& path, QString* error) {
 bool SyntaxEditor::loadFromFile(const QString& path, QString* error) {
     if (refusesToOpen(path, error))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    // Stream the bytes straight into the editor's buffer: no whole-file copy and no
-    // round trip through QString, so large files open quickly and lean.
-    const qint64 size = file.size();
+    DocumentLoader loader(this, path);
+    return loader.open(error) && loader.loadAll(error);
+}
+
+void SyntaxEditor::beginLoad(qint64 size) {
     // No change events while the text streams in; markLoaded sets them again.
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + typingRoom(size)));
-    TextFileFormat format;
-    QByteArray chunk;
-    while (!file.atEnd()) {
-        chunk = file.read(kLoadChunk);
-        if (chunk.isEmpty() && file.error() != QFileDevice::NoError) {
-            SendScintilla(SCI_CLEARALL);
-            SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-            markLoaded();
-            if (error)
-                *error = QStringLiteral("Cannot read file \"%1\". %2")
-                             .arg(QDir::toNativeSeparators(path), file.errorString());
-            return false;
-        }
-        const auto skip = static_cast<qsizetype>(
-            format.feed(chunk.constData(), static_cast<std::size_t>(chunk.size())));
-        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(chunk.size() - skip),
-                      chunk.constData() + skip);
-    }
+}
+
+void SyntaxEditor::appendLoaded(const char* bytes, qint64 length) {
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(length), bytes);
+}
+
+void SyntaxEditor::finishLoad(const TextFileFormat& format, const QString& path) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     m_byteOrderMark = format.byteOrderMark();
     setUtf8(format.isUtf8());
     adoptLineEnds();
     markLoaded();
     m_printTitle = path;
-    return true;
+}
+
+void SyntaxEditor::abandonLoad() {
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    markLoaded();
 }
 
 bool SyntaxEditor::saveToFile(const QString& path, QString* error) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class SyntaxLexer;
+class TextFileFormat;
 
 // The editor of a document window. It offers the operations the rest of the program
 // uses, with offsets and lengths counted in characters, and it owns the document's
@@ -29,6 +30,14 @@ public:
     bool saveToFile(const QString& path, QString* error);
     // Replaces the whole text; counts as a load (not modified afterwards).
     void setDocumentText(const QString& text);
+
+    // A load in pieces, as a DocumentLoader brings a file: begin (the text empties and
+    // undo stops recording), append the bytes as they come, then finish with the format
+    // the bytes were found in, or abandon to leave the editor empty.
+    void beginLoad(qint64 size);
+    void appendLoaded(const char* bytes, qint64 length);
+    void finishLoad(const TextFileFormat& format, const QString& path);
+    void abandonLoad();
 
     bool hasByteOrderMark() const { return m_byteOrderMark; }
     bool isLatin1() const { return !isUtf8(); }

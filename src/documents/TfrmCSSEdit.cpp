@@ -1,8 +1,12 @@
 #include "TfrmCSSEdit.h"
 
+#include "DocumentLoader.h"
+#include "LoadProgressStrip.h"
 #include "SyntaxEditor.h"
+#include "TextFiles.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmCSSEdit::TfrmCSSEdit()
@@ -30,4 +34,30 @@ void TfrmCSSEdit::setDisplayName(const QString& name) {
     m_aphFileName->setText(name);
     m_tsmEdit->setHighlightingFor(name);
     m_tsmEdit->setAccessibleName(name);
+}
+
+void TfrmCSSEdit::startLoading(DocumentLoader* loader) {
+    m_loader = loader;
+    loader->setParent(this);
+    auto* strip = new LoadProgressStrip(loader, FileNamePart(m_fileName), m_pnlEdit);
+    static_cast<QVBoxLayout*>(m_pnlEdit->layout())->insertWidget(0, strip);
+    // The editor stays out of sight until the text is whole: painting a growing text would
+    // style and lay it out again after every slice, and a minified file is all one line.
+    // Meanwhile the focus meant for it goes to Cancel.
+    m_tsmEdit->hide();
+    m_tsmEdit->setFocusProxy(strip->cancelButton());
+    connect(loader, &DocumentLoader::finished, m_tsmEdit, [this] {
+        m_tsmEdit->setFocusProxy(nullptr);
+        m_tsmEdit->show();
+    });
+    loader->start();
+}
+
+bool TfrmCSSEdit::isLoading() const {
+    return m_loader && m_loader->isRunning();
+}
+
+void TfrmCSSEdit::cancelLoading() {
+    if (m_loader)
+        m_loader->cancel();
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class DocumentLoader;
 class QLabel;
 class QWidget;
 class SyntaxEditor;
@@ -27,9 +28,18 @@ public:
     QString displayName() const;
     void setDisplayName(const QString& name);
 
+    // Starts `loader` (owned by this document) on its slices, with a progress strip
+    // above the editor until the load ends.
+    void startLoading(DocumentLoader* loader);
+    // True while the document's file is still coming in: it is read-only, and closing it
+    // cancels the load.
+    bool isLoading() const;
+    void cancelLoading();
+
 private:
     QPointer<QWidget> m_pnlEdit; // owned; guarded since it lives in the main window
     SyntaxEditor* m_tsmEdit;
     QLabel* m_aphFileName;
     QString m_fileName;
+    QPointer<DocumentLoader> m_loader;
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "text/TextFileFormat.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class SyntaxEditor;
+
+// Brings a file's bytes into an editor: all at once (loadAll), or a slice at a time from
+// the event loop (start), so that while a large file comes in the window keeps answering,
+// repaints and shows how far the load has come, and the load can be cancelled. The bytes
+// go straight into the editor's buffer with no whole-file copy and no detour through
+// QString; their encoding is judged as they pass, by TextFileFormat.
+class DocumentLoader : public QObject {
+    Q_OBJECT
+public:
+    DocumentLoader(SyntaxEditor* editor, QString path, QObject* parent = nullptr);
+    ~DocumentLoader() override;
+
+    // Opens the file without touching the editor; false, with `error` saying why, when it
+    // cannot be opened.
+    bool open(QString* error);
+    bool isOpen() const { return m_file.isOpen(); }
+    // The size of the opened file in bytes.
+    qint64 size() const { return m_file.size(); }
+
+    // Reads the whole opened file now. After a read error the editor is left empty.
+    bool loadAll(QString* error);
+    // Reads the opened file in slices from the event loop. The editor is read-only until
+    // finished; failed and cancelled leave it empty.
+    void start();
+    void cancel();
+    bool isRunning() const { return m_running; }
+    // How much of the file is in, from 0 to 100.
+    int percent() const;
+
+signals:
+    void progressed(int percent);
+    void finished();
+    void failed(const QString& error);
+    void cancelled();
+
+private:
+    // Appends the next piece of the file; false, with `error` saying why, at a read error.
+    bool readPiece(QString* error);
+    void runSlice();
+    void finish();
+    void stop();
+
+    SyntaxEditor* m_editor;
+    QString m_path;
+    QFile m_file;
+    TextFileFormat m_format;
+    QByteArray m_piece;
+    qint64 m_done = 0;
+    QTimer m_slices;
+    bool m_running = false;
+    bool m_wasReadOnly = false;
+};
