@@ -1,13 +1,17 @@
 #include "TfrmCSSEdit.h"
 
 #include "SyntaxEditor.h"
+#include "assist/CssAssistant.h"
+#include "assist/CssProblemsPane.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 TfrmCSSEdit::TfrmCSSEdit()
     : m_pnlEdit(new QWidget), m_tsmEdit(new SyntaxEditor(m_pnlEdit)),
-      m_aphFileName(new QLabel(QStringLiteral("aphFileName"), m_pnlEdit)) {
+      m_aphFileName(new QLabel(QStringLiteral("aphFileName"), m_pnlEdit)),
+      m_cssAssistant(new CssAssistant(m_tsmEdit, this)),
+      m_problemsPane(new CssProblemsPane(*m_cssAssistant, m_pnlEdit)) {
     setObjectName(QStringLiteral("frmCSSEdit"));
     m_pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
     m_tsmEdit->setObjectName(QStringLiteral("tsmEdit"));
@@ -15,7 +19,8 @@ TfrmCSSEdit::TfrmCSSEdit()
     m_aphFileName->hide();
     auto* layout = new QVBoxLayout(m_pnlEdit);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_tsmEdit);
+    layout->addWidget(m_tsmEdit, 1);
+    layout->addWidget(m_problemsPane);
 }
 
 TfrmCSSEdit::~TfrmCSSEdit() {
@@ -29,5 +34,6 @@ QString TfrmCSSEdit::displayName() const {
 void TfrmCSSEdit::setDisplayName(const QString& name) {
     m_aphFileName->setText(name);
     m_tsmEdit->setHighlightingFor(name);
+    m_cssAssistant->scheduleAnalysis(); // a new name may make it a page or a sheet
     m_tsmEdit->setAccessibleName(name);
 }
