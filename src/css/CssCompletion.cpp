@@ -155,7 +155,12 @@ QStringList CompletionCandidates(const CssCompletionContext& context,
         addMatching(out, vocabulary.properties(), typed);
         break;
     case Kind::Value: {
+        // The property's own words, then the document's variables, then colours.
         addMatching(out, vocabulary.keywordsOf(context.property), typed);
+        QStringList references;
+        for (const QString& custom : names.customProperties)
+            references << QStringLiteral("var(%1)").arg(custom);
+        addMatching(out, references, typed);
         if (vocabulary.takesColour(context.property)) {
             addMatching(out, vocabulary.namedColours(), typed);
             QStringList functions;
@@ -163,10 +168,6 @@ QStringList CompletionCandidates(const CssCompletionContext& context,
                 functions << function + QStringLiteral("()");
             addMatching(out, functions, typed);
         }
-        QStringList references;
-        for (const QString& custom : names.customProperties)
-            references << QStringLiteral("var(%1)").arg(custom);
-        addMatching(out, references, typed);
         addMatching(out, vocabulary.globalKeywords(), typed);
         break;
     }
