@@ -23,6 +23,8 @@ const std::vector<CommandInfo>& commandTable() {
          "edit-select-all"},
         {EditIndent, "miEditIndent", "&Increase Indent", {}, nullptr, "format-indent-more"},
         {EditUnindent, "miEditUnindent", "D&ecrease Indent", {}, nullptr, "format-indent-less"},
+        {EditComplete, "miEditComplete", "Co&mplete", key("Ctrl+Space"),
+         "Show the words that fit at the caret", "ruleforge-complete"},
         {TagsNewClass, "miTagsNewClass", "New &Class...", {}, nullptr, "ruleforge-new-class"},
         {TagsNewID, "miTagsNewID", "New &ID...", {}, nullptr, "ruleforge-new-id"},
         {TagsFont, "miTagsFont", "&Font Designer...", {}, nullptr, "ruleforge-font"},

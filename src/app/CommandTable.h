@@ -29,6 +29,7 @@ enum Code : int {
     EditSelectAll = 2007,
     EditIndent = 2008,
     EditUnindent = 2009,
+    EditComplete = 2010,
     TagsNewClass = 3001,
     TagsNewID = 3002,
     TagsFont = 3003,

@@ -231,7 +231,7 @@ void TfrmCSS::UpdateMenuState() {
     enable({EditRedo}, active && editor->isRedoAvailable());
     enable({EditUndo}, active && editor->isUndoAvailable());
     enable({EditCopy, EditCut, EditIndent, EditUnindent}, selection);
-    enable({EditPaste, EditDelete, EditSelectAll}, active);
+    enable({EditPaste, EditDelete, EditSelectAll, EditComplete}, active);
     enable({TagsNewClass, TagsNewID, TagsFont, TagsColor, TagsAlignment, TagsMargins, TagsPadding,
             TagsBorder, TagsLinkRel},
            active);

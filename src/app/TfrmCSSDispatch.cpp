@@ -9,6 +9,7 @@
 #include "documents/RuleInsertion.h"
 #include "documents/SyntaxEditor.h"
 #include "documents/TfrmCSSEdit.h"
+#include "documents/assist/CssAssistant.h"
 #include "outside/BrowserTest.h"
 #include "outside/Help.h"
 #include "outside/MakerPages.h"
@@ -120,6 +121,9 @@ void TfrmCSS::runEditCommand(int code) {
         break;
     case EditUnindent:
         editor->blockUnindent();
+        break;
+    case EditComplete:
+        m_documents->ActiveDocument()->cssAssistant()->showCompletions(true);
         break;
     default:
         break;

@@ -75,7 +75,7 @@ void TfrmCSS::createMenus() {
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     fill(edit, {EditUndo, EditRedo, None, EditCut, EditCopy, EditPaste, EditDelete, EditSelectAll,
-                None, EditIndent, EditUnindent});
+                None, EditIndent, EditUnindent, None, EditComplete});
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));

@@ -5,6 +5,7 @@
 #include "TextFiles.h"
 #include "TfrmCSSEdit.h"
 #include "TfrmCSSQuickStart.h"
+#include "assist/CssAssistant.h"
 
 #include "platform/AppPaths.h"
 #include "platform/DialogRunner.h"
@@ -156,6 +157,14 @@ void DocumentManager::connectEditor(TfrmCSSEdit* document) {
     for (auto signal : {&SyntaxEditor::keyUp, &SyntaxEditor::mouseDown, &SyntaxEditor::mouseUp,
                         &SyntaxEditor::entered, &SyntaxEditor::clicked})
         connect(editor, signal, this, &DocumentManager::editorActivity);
+    // Completion offers the classes, IDs and custom properties of every open document.
+    document->cssAssistant()->setNamesProvider([this, document] {
+        CssNames names;
+        for (const TfrmCSSEdit* other : m_documents)
+            if (other != document)
+                names.add(other->cssAssistant()->analysis().names);
+        return names;
+    });
     connect(editor, &SyntaxEditor::filesDropped, this, [this](const QStringList& paths) {
         for (const QString& path : paths)
             OpenDocument(path, true);

@@ -4,6 +4,8 @@
 #include "LoadProgressStrip.h"
 #include "SyntaxEditor.h"
 #include "TextFiles.h"
+#include "assist/CssAssistant.h"
+#include "assist/CssProblemsPane.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +13,9 @@
 
 TfrmCSSEdit::TfrmCSSEdit()
     : m_pnlEdit(new QWidget), m_tsmEdit(new SyntaxEditor(m_pnlEdit)),
-      m_aphFileName(new QLabel(QStringLiteral("aphFileName"), m_pnlEdit)) {
+      m_aphFileName(new QLabel(QStringLiteral("aphFileName"), m_pnlEdit)),
+      m_cssAssistant(new CssAssistant(m_tsmEdit, this)),
+      m_problemsPane(new CssProblemsPane(*m_cssAssistant, m_pnlEdit)) {
     setObjectName(QStringLiteral("frmCSSEdit"));
     m_pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
     m_tsmEdit->setObjectName(QStringLiteral("tsmEdit"));
@@ -19,7 +23,8 @@ TfrmCSSEdit::TfrmCSSEdit()
     m_aphFileName->hide();
     auto* layout = new QVBoxLayout(m_pnlEdit);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_tsmEdit);
+    layout->addWidget(m_tsmEdit, 1);
+    layout->addWidget(m_problemsPane);
 }
 
 TfrmCSSEdit::~TfrmCSSEdit() {
@@ -33,6 +38,7 @@ QString TfrmCSSEdit::displayName() const {
 void TfrmCSSEdit::setDisplayName(const QString& name) {
     m_aphFileName->setText(name);
     m_tsmEdit->setHighlightingFor(name);
+    m_cssAssistant->scheduleAnalysis(); // a new name may make it a page or a sheet
     m_tsmEdit->setAccessibleName(name);
 }
 

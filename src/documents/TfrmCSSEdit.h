@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+class CssAssistant;
+class CssProblemsPane;
 class DocumentLoader;
 class QLabel;
 class QWidget;
@@ -20,6 +22,9 @@ public:
 
     QWidget* pnlEdit() const { return m_pnlEdit; }
     SyntaxEditor* tsmEdit() const { return m_tsmEdit; }
+    // Completion and checking of the document's style sheet, and its problem list.
+    CssAssistant* cssAssistant() const { return m_cssAssistant; }
+    CssProblemsPane* problemsPane() const { return m_problemsPane; }
 
     // The file's full path; empty for a document never saved.
     QString fileName() const { return m_fileName; }
@@ -40,6 +45,8 @@ private:
     QPointer<QWidget> m_pnlEdit; // owned; guarded since it lives in the main window
     SyntaxEditor* m_tsmEdit;
     QLabel* m_aphFileName;
+    CssAssistant* m_cssAssistant;
+    CssProblemsPane* m_problemsPane;
     QString m_fileName;
     QPointer<DocumentLoader> m_loader;
 };

@@ -1,6 +1,7 @@
 // The side panel's pages and their set-up at start.
 #include "SidePanel.h"
 
+#include "CssOutlinePage.h"
 #include "FileTypes.h"
 #include "ShellList.h"
 
@@ -85,6 +86,10 @@ SidePanel::SidePanel(DocumentManager& documents, const FileCommands& commands,
     setTabIcon(0, panelIcon("folder", QStyle::SP_DirIcon, this));
     setTabIcon(1, panelIcon("text-css", QStyle::SP_FileIcon, this));
     setTabIcon(2, panelIcon("text-html", QStyle::SP_FileDialogContentsView, this));
+    // The rules of the active document, beside the libraries.
+    m_outlinePage = new CssOutlinePage(documents);
+    addTab(m_outlinePage, QStringLiteral("Outline"));
+    setTabIcon(3, panelIcon("view-list-tree", QStyle::SP_FileDialogDetailedView, this));
 
     buildPopupMenu(commands);
 

@@ -15,6 +15,7 @@ class QPoint;
 class QToolBar;
 class QTreeView;
 class QWidget;
+class CssOutlinePage;
 class ShellList;
 
 // The left pane of the main window: the Files page (folder tree, file-type filter and
@@ -57,6 +58,7 @@ public:
     ShellList* jslCSSFiles() const { return m_jslCSSFiles; }
     ShellList* jslDHTMLFiles() const { return m_jslDHTMLFiles; }
     QTreeView* jstTree() const { return m_jstTree; }
+    CssOutlinePage* outlinePage() const { return m_outlinePage; }
     QComboBox* cboFileFilter() const { return m_cboFileFilter; }
     QPlainTextEdit* txtCSSPreview() const { return m_txtCSSPreview; }
     QPlainTextEdit* txtDHTMLPreview() const { return m_txtDHTMLPreview; }
@@ -106,6 +108,7 @@ private:
     QString m_applicationFolder;
     QString m_selectedShellFile;
     QTreeView* m_jstTree = nullptr;
+    CssOutlinePage* m_outlinePage = nullptr;
     QFileSystemModel* m_treeModel = nullptr;
     QComboBox* m_cboFileFilter = nullptr;
     ShellList* m_jslFiles = nullptr;

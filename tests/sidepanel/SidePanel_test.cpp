@@ -126,7 +126,8 @@ TEST_F(SidePanelTest, StartsOnTheFilesPageWithStyleSheetsOfTheLibraries) {
     QStringList pages;
     for (int i = 0; i < p.count(); ++i)
         pages << p.widget(i)->objectName() + ":" + p.tabText(i);
-    EXPECT_EQ(pages, QStringList({"tsFiles:Files", "tsCSS:CSS", "tsDHTML:DHTML"}));
+    EXPECT_EQ(pages,
+              QStringList({"tsFiles:Files", "tsCSS:CSS", "tsDHTML:DHTML", "tsOutline:Outline"}));
     EXPECT_EQ(p.tabPosition(), QTabWidget::West);
     EXPECT_EQ(p.currentIndex(), 0);
     QStringList entries;
