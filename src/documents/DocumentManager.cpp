@@ -1,5 +1,8 @@
 #include "DocumentManager.h"
 
+#include "DocumentTabs.h"
+#include "EncodingQuestions.h"
+#include "FileChangeWatcher.h"
 #include "SyntaxEditor.h"
 #include "TextFiles.h"
 #include "TfrmCSSEdit.h"
@@ -33,7 +36,8 @@ QString BlankStyleSheetText() {
 
 DocumentManager::DocumentManager(QWidget* window, QWidget* background)
     : QObject(window), m_window(window), m_pnlBkg(new QWidget(window)), m_background(background),
-      m_stack(new QStackedLayout(m_pnlBkg)), m_pcMain(new QTabBar(window)) {
+      m_stack(new QStackedLayout(m_pnlBkg)), m_pcMain(new QTabBar(window)),
+      m_changeWatcher(new FileChangeWatcher(window, this)), m_tabs(new DocumentTabs(*this)) {
     m_pnlBkg->setObjectName(QStringLiteral("pnlBkg"));
     m_stack->addWidget(m_background);
     m_pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -93,6 +97,7 @@ TfrmCSSEdit* DocumentManager::OpenDocument(const QString& name, bool fromFile) {
     connectEditor(document);
     if (fromFile) {
         SetDocumentFileName(document, name);
+        m_changeWatcher->watch(document);
         emit fileUsed(name);
     } else {
         ++m_untitledCount;
@@ -115,6 +120,10 @@ void DocumentManager::connectEditor(TfrmCSSEdit* document) {
     for (auto signal : {&SyntaxEditor::keyUp, &SyntaxEditor::mouseDown, &SyntaxEditor::mouseUp,
                         &SyntaxEditor::entered, &SyntaxEditor::clicked})
         connect(editor, signal, this, &DocumentManager::editorActivity);
+    connect(editor, &QsciScintilla::modificationChanged, this, [this, document] {
+        refreshTab(document);
+        emit modifiedChanged();
+    });
     connect(editor, &SyntaxEditor::filesDropped, this, [this](const QStringList& paths) {
         for (const QString& path : paths)
             OpenDocument(path, true);
@@ -199,7 +208,7 @@ void DocumentManager::SetDocumentFileName(TfrmCSSEdit* document, const QString& 
     for (int i = m_pcMain->count() - 1; i >= 0; --i) {
         if (m_pcMain->tabToolTip(i) == oldName) {
             m_pcMain->setTabToolTip(i, path);
-            m_pcMain->setTabText(i, FileNamePart(path));
+            m_pcMain->setTabText(i, tabCaption(document));
         }
     }
 }
@@ -208,11 +217,14 @@ bool DocumentManager::SaveDocument(TfrmCSSEdit* document) {
     const QString path = document->fileName();
     if (path.isEmpty())
         return SaveDocumentAs(document);
+    if (!confirmSave(document, path))
+        return false;
     QString error;
     if (!document->tsmEdit()->saveToFile(path, &error)) {
         prompter().error(m_window, Product::kName, error);
         return false;
     }
+    m_changeWatcher->watch(document);
     emit fileUsed(path);
     return true;
 }
@@ -230,7 +242,7 @@ bool DocumentManager::SaveDocumentAs(TfrmCSSEdit* document) {
     request.selectedFilter = qtFilterEntry(request.filter, 0);
     request.confirmOverwrite = true;
     const QString chosen = QDir::toNativeSeparators(prompter().saveFileName(m_window, request));
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || !ConfirmEncodingForSave(m_window, document))
         return false;
     SetDocumentFileName(document, chosen);
     QString error;
@@ -238,6 +250,7 @@ bool DocumentManager::SaveDocumentAs(TfrmCSSEdit* document) {
         prompter().error(m_window, Product::kName, error);
         return false;
     }
+    m_changeWatcher->watch(document);
     emit fileUsed(chosen);
     return true;
 }
@@ -269,7 +282,25 @@ bool DocumentManager::closeDocument(TfrmCSSEdit* document) {
     return true;
 }
 
+bool DocumentManager::confirmSave(TfrmCSSEdit* document, const QString& path) {
+    return m_changeWatcher->confirmOverwrite(document, path) &&
+           ConfirmEncodingForSave(m_window, document);
+}
+
+QString DocumentManager::tabCaption(const TfrmCSSEdit* document) {
+    const QString name = FileNamePart(document->displayName());
+    return document->tsmEdit()->isModified() ? name + u'*' : name;
+}
+
+void DocumentManager::refreshTab(TfrmCSSEdit* document) {
+    const QString name = DisplayName(document);
+    for (int i = m_pcMain->count() - 1; i >= 0; --i)
+        if (m_pcMain->tabToolTip(i) == name)
+            m_pcMain->setTabText(i, tabCaption(document));
+}
+
 void DocumentManager::discard(TfrmCSSEdit* document) {
+    m_changeWatcher->forget(document);
     const QString name = DisplayName(document);
     if (m_stack->currentWidget() == document->pnlEdit())
         m_stack->setCurrentWidget(m_background);
