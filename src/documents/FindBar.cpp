@@ -54,10 +54,11 @@ FindBar::FindBar(DocumentManager& documents, QWidget* parent)
 }
 
 void FindBar::build() {
+    // Access keys differ from each other and from the menu bar's (F E V A T W H).
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
-    auto* findLabel = new QLabel(QStringLiteral("F&ind:"), this);
+    auto* findLabel = new QLabel(QStringLiteral("Fin&d:"), this);
     m_edtFind = new QLineEdit(this);
     m_edtFind->setObjectName(QStringLiteral("edtFind"));
     m_edtFind->setAccessibleName(QStringLiteral("Find"));
@@ -69,10 +70,10 @@ void FindBar::build() {
     auto* next =
         button(this, QStringLiteral("btnFindNext"), QStringLiteral("&Next"), "go-down-search");
     m_chkMatchCase = option(this, QStringLiteral("chkMatchCase"), QStringLiteral("Match &case"));
-    m_chkWholeWord = option(this, QStringLiteral("chkWholeWord"), QStringLiteral("&Whole word"));
+    m_chkWholeWord = option(this, QStringLiteral("chkWholeWord"), QStringLiteral("Whole w&ord"));
     m_chkRegularExpression =
         option(this, QStringLiteral("chkRegularExpression"), QStringLiteral("Regular e&xpression"));
-    m_chkWrapAround = option(this, QStringLiteral("chkWrapAround"), QStringLiteral("Wrap ar&ound"));
+    m_chkWrapAround = option(this, QStringLiteral("chkWrapAround"), QStringLiteral("Wrap aro&und"));
     m_chkWrapAround->setChecked(true);
     m_lblMatches = new QLabel(this);
     m_lblMatches->setObjectName(QStringLiteral("lblMatches"));
@@ -97,7 +98,7 @@ void FindBar::build() {
     grid->addWidget(m_edtFind, 0, 1);
     grid->addLayout(findRow, 0, 2);
 
-    auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"), this);
+    auto* replaceLabel = new QLabel(QStringLiteral("Replace w&ith:"), this);
     m_edtReplace = new QLineEdit(this);
     m_edtReplace->setObjectName(QStringLiteral("edtReplace"));
     m_edtReplace->setAccessibleName(QStringLiteral("Replace with"));
@@ -109,7 +110,7 @@ void FindBar::build() {
     auto* replaceOne = button(m_replaceRow, QStringLiteral("btnReplace"),
                               QStringLiteral("&Replace"), "edit-find-replace");
     auto* replaceEvery = button(m_replaceRow, QStringLiteral("btnReplaceAll"),
-                                QStringLiteral("Replace &All"), "edit-find-replace");
+                                QStringLiteral("Replace A&ll"), "edit-find-replace");
     m_cboReplaceScope = new QComboBox(m_replaceRow);
     m_cboReplaceScope->setObjectName(QStringLiteral("cboReplaceScope"));
     m_cboReplaceScope->setAccessibleName(QStringLiteral("Replace all in"));
@@ -215,7 +216,10 @@ bool FindBar::findPrevious() {
 
 bool FindBar::find(bool backward) {
     if (m_edtFind->text().isEmpty()) {
-        showFind();
+        if (isVisible())
+            m_edtFind->setFocus();
+        else
+            showFind();
         return false;
     }
     SyntaxEditor* editor = m_documents.activeEditor();
