@@ -20,7 +20,7 @@ const std::vector<CommandInfo>& commandTable() {
          {},
          nullptr,
          "document-print-preview"},
-        {FileExportPdf, "miFileExportPdf", "E&xport as PDF...", {}, nullptr, "document-export"},
+        {FileExportPdf, "miFileExportPdf", "Export as P&DF...", {}, nullptr, "document-export"},
         {FileReopenUtf8, "miFileReopenUtf8", "&UTF-8", {}, "Reopen with UTF-8", "document-revert"},
         {FileReopenLatin1,
          "miFileReopenLatin1",

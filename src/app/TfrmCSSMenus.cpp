@@ -87,7 +87,7 @@ void TfrmCSS::createMenus() {
                 None, EditFind, EditFindNext, EditFindPrevious, EditReplace, EditFindInFiles,
                 EditGoToLine, None, EditIndent, EditUnindent});
     QMenu* lineEnds =
-        edit->addMenu(themedIcon("ruleforge-line-ends"), QStringLiteral("Convert Line E&nds"));
+        edit->addMenu(themedIcon("ruleforge-line-ends"), QStringLiteral("Conver&t Line Ends"));
     lineEnds->setObjectName(QStringLiteral("miEditLineEnds"));
     fill(lineEnds, {EditLineEndsLf, EditLineEndsCrLf});
 

@@ -226,7 +226,7 @@ TEST_F(EverydayEditingTest, NewCommandsSitInTheMenusWithIconsAndNames) {
         EXPECT_TRUE(edit.contains(QString::fromLatin1(caption))) << caption;
     const QStringList file = menuCaptions(window->menuBar(), QStringLiteral("mnuFile"));
     EXPECT_TRUE(file.contains(QStringLiteral("Print Pre&view...")));
-    EXPECT_TRUE(file.contains(QStringLiteral("E&xport as PDF...")));
+    EXPECT_TRUE(file.contains(QStringLiteral("Export as P&DF...")));
     for (const CommandInfo& info : commandTable())
         EXPECT_FALSE(action(info.code)->icon().isNull()) << info.name;
     EXPECT_EQ(action(EditFind)->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
