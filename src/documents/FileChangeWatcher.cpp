@@ -67,7 +67,7 @@ void FileChangeWatcher::watch(TfrmCSSEdit* document) {
         return;
     Watched& watched = m_watched[document];
     watched.path = path;
-    watched.state = stateOf(path);
+    watched.state = watched.acknowledged = stateOf(path);
     if (watched.bar)
         watched.bar->hide();
     watchPath(path);
@@ -139,6 +139,9 @@ void FileChangeWatcher::check(TfrmCSSEdit* document) {
             it->bar->hide();
         return;
     }
+    // A neighbour in the folder changing says nothing new about a file already kept.
+    if (now == it->acknowledged)
+        return;
     DiskChangeBar* bar = ensureBar(document);
     const QString name = FileNamePart(it->path);
     if (now.exists)
@@ -188,7 +191,11 @@ void FileChangeWatcher::reload(TfrmCSSEdit* document) {
 
 void FileChangeWatcher::keepMine(TfrmCSSEdit* document) {
     // The recorded state stays as it was, so the next save still asks.
-    if (DiskChangeBar* bar = barOf(document))
-        bar->hide();
+    const auto it = m_watched.find(document);
+    if (it != m_watched.end()) {
+        it->acknowledged = stateOf(it->path);
+        if (it->bar)
+            it->bar->hide();
+    }
     document->tsmEdit()->setFocus();
 }

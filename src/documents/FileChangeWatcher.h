@@ -48,7 +48,8 @@ private:
     };
     struct Watched {
         QString path;
-        DiskState state;
+        DiskState state;        // as the document last read or wrote it
+        DiskState acknowledged; // what Keep mine was chosen over
         QPointer<DiskChangeBar> bar;
     };
 

@@ -65,6 +65,10 @@ TEST_F(DiskChangesTest, KeepMineThenSaveAsksBeforeReplacingTheOutsideChange) {
     EXPECT_TRUE(document->tsmEdit()->text().contains(QStringLiteral("mine")));
     QTest::mouseClick(bar(document)->keepMineButton(), Qt::LeftButton);
     EXPECT_FALSE(bar(document)->isVisible());
+    // Another file of the folder changing brings the kept change back to no one's mind.
+    scratchFile(QStringLiteral("other.css"), "x");
+    docs()->changeWatcher()->checkAll();
+    EXPECT_FALSE(bar(document)->isVisible());
 
     prompts.buttons.enqueue(QMessageBox::No);
     EXPECT_FALSE(docs()->SaveDocument(document));
