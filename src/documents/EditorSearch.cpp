@@ -2,6 +2,8 @@
 
 #include "SyntaxEditor.h"
 
+#include <cstring>
+
 namespace {
 
 // The editor's own indicators end before 8; the find bar's marks use the next one.
@@ -82,6 +84,55 @@ bool ReplaceInEditor(SyntaxEditor& editor, const TextSearch& search, const QStri
     return match.has_value();
 }
 
+namespace {
+
+// The bytes that take the place of [first, last) of the editor's text.
+struct ByteReplacement {
+    QByteArray bytes;
+    long first = -1;
+    long last = -1;
+    qsizetype count = 0;
+};
+
+// Plain text never spans a line end, so large texts are searched a piece at a time, each
+// ending at a line end: the pieces stay in the processor's cache and no copy of the
+// whole text is made. An expression might span lines, so it sees the text whole.
+constexpr long kPieceBytes = 1L << 20;
+
+ByteReplacement replaceInPieces(const char* text, long start, long end, const TextSearch& search,
+                                const QString& replacement) {
+    ByteReplacement result;
+    const long pieceBytes = search.options().regularExpression ? end - start : kPieceBytes;
+    for (long piece = start; piece < end;) {
+        long pieceEnd = piece + qMin(pieceBytes, end - piece);
+        if (pieceEnd < end) {
+            const auto* newline =
+                static_cast<const char*>(std::memchr(text + pieceEnd, '\n', end - pieceEnd));
+            pieceEnd = newline ? long(newline - text) + 1 : end;
+        }
+        const QString decoded = QString::fromUtf8(text + piece, pieceEnd - piece);
+        const TextSearch::Replaced replaced = search.replaceAll(decoded, replacement);
+        if (replaced.count > 0) {
+            const long first = piece + Utf8LengthOf(decoded, replaced.firstStart);
+            const long last = first + Utf8LengthOf(QStringView(decoded).sliced(replaced.firstStart),
+                                                   replaced.lastEnd - replaced.firstStart);
+            if (result.count == 0) {
+                result.first = first;
+                result.bytes.reserve(end - first + (end - first) / 8);
+            } else {
+                result.bytes.append(text + result.last, first - result.last);
+            }
+            result.bytes += replaced.text.toUtf8();
+            result.last = last;
+            result.count += replaced.count;
+        }
+        piece = pieceEnd;
+    }
+    return result;
+}
+
+} // namespace
+
 qsizetype ReplaceAllInEditor(SyntaxEditor& editor, const TextSearch& search,
                              const QString& replacement, bool inSelection) {
     if (editor.isReadOnly() || !search.isValid())
@@ -90,30 +141,32 @@ qsizetype ReplaceAllInEditor(SyntaxEditor& editor, const TextSearch& search,
     const long rangeEnd = inSelection ? selectionByte(editor, true) : textLength(editor);
     if (inSelection && rangeEnd == rangeStart)
         return 0;
-    QString text = QString::fromUtf8(characters(editor) + rangeStart, rangeEnd - rangeStart);
-    const TextSearch::Replaced replaced = search.replaceAll(text, replacement);
+    const ByteReplacement replaced =
+        replaceInPieces(characters(editor), rangeStart, rangeEnd, search, replacement);
     if (replaced.count == 0)
         return 0;
-    const long first = rangeStart + Utf8LengthOf(text, replaced.firstStart);
-    const long last = first + Utf8LengthOf(QStringView(text).sliced(replaced.firstStart),
-                                           replaced.lastEnd - replaced.firstStart);
-    text.clear(); // a 50 MB document is 100 MB as a QString: let it go before the next copy
-    const QByteArray bytes = replaced.text.toUtf8();
     const long caret = editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
     const long firstLine = editor.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    const long grown = long(replaced.bytes.size()) - (replaced.last - replaced.first);
+    // Room for the longer text at once, rather than growing the buffer while it goes in.
+    if (grown > 0)
+        editor.SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
+                             static_cast<unsigned long>(textLength(editor) + grown + (64 << 10)));
     // One undo step however many matches: the span from the first to the last match
     // is replaced in one go, which is also what makes large documents quick.
     editor.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, first, last);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, replaced.first, replaced.last);
     editor.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
-                         static_cast<unsigned long>(bytes.size()), bytes.constData());
+                         static_cast<unsigned long>(replaced.bytes.size()),
+                         replaced.bytes.constData());
     editor.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-    const long grown = long(bytes.size()) - (last - first);
     if (inSelection) {
         editor.SendScintilla(QsciScintillaBase::SCI_SETSEL, rangeStart, rangeEnd + grown);
     } else {
         const long length = textLength(editor);
-        const long at = caret <= first ? caret : qMin(length, caret + (caret >= last ? grown : 0));
+        const long at = caret <= replaced.first
+                            ? caret
+                            : qMin(length, caret + (caret >= replaced.last ? grown : 0));
         editor.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, at);
         editor.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, firstLine);
     }

@@ -135,6 +135,8 @@ TextSearch::Replaced TextSearch::replaceAll(QStringView text, const QString& rep
     if (!isValid())
         return replaced;
     const bool literal = !m_options.regularExpression;
+    if (literal && !m_options.wholeWord)
+        return replaceLiteral(text, replacement);
     QRegularExpressionMatchIterator it = m_expression.globalMatch(text);
     qsizetype copied = 0;
     while (it.hasNext()) {
@@ -147,6 +149,29 @@ TextSearch::Replaced TextSearch::replaceAll(QStringView text, const QString& rep
         replaced.text += text.sliced(copied, start - copied);
         replaced.text += literal ? replacement : expand(toMatch(found), replacement);
         copied = found.capturedEnd();
+        ++replaced.count;
+    }
+    replaced.lastEnd = copied;
+    return replaced;
+}
+
+TextSearch::Replaced TextSearch::replaceLiteral(QStringView text,
+                                                const QString& replacement) const {
+    // Plain text is found by the string search itself: no match objects, and a common
+    // word in a large document is replaced many times faster.
+    Replaced replaced;
+    const Qt::CaseSensitivity cs = m_options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QStringView pattern(m_options.pattern);
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(pattern, 0, cs); at >= 0;
+         at = text.indexOf(pattern, copied, cs)) {
+        if (replaced.count == 0) {
+            replaced.firstStart = copied = at;
+            replaced.text.reserve(text.size() - at);
+        }
+        replaced.text += text.sliced(copied, at - copied);
+        replaced.text += replacement;
+        copied = at + pattern.size();
         ++replaced.count;
     }
     replaced.lastEnd = copied;

@@ -56,6 +56,8 @@ public:
     Replaced replaceAll(QStringView text, const QString& replacement) const;
 
 private:
+    Replaced replaceLiteral(QStringView text, const QString& replacement) const;
+
     Options m_options;
     QRegularExpression m_expression;
 };
