@@ -20,6 +20,10 @@ enum Code : int {
     FilePrint = 1009,
     FileSavePopup = 1010,
     OpenRecent = 1011,
+    FilePrintPreview = 1012,
+    FileExportPdf = 1013,
+    FileReopenUtf8 = 1014,
+    FileReopenLatin1 = 1015,
     EditRedo = 2001,
     EditUndo = 2002,
     EditCut = 2003,
@@ -29,7 +33,15 @@ enum Code : int {
     EditSelectAll = 2007,
     EditIndent = 2008,
     EditUnindent = 2009,
-    EditComplete = 2010,
+    EditFind = 2010,
+    EditFindNext = 2011,
+    EditFindPrevious = 2012,
+    EditReplace = 2013,
+    EditFindInFiles = 2014,
+    EditGoToLine = 2015,
+    EditLineEndsLf = 2016,
+    EditLineEndsCrLf = 2017,
+    EditComplete = 2018,
     TagsNewClass = 3001,
     TagsNewID = 3002,
     TagsFont = 3003,
@@ -47,6 +59,8 @@ enum Code : int {
     ToolsLaunchZonecraft = 4006,
     Huewright = 4007,
     WindowEntry = 5001,
+    WindowNextDocument = 5002,
+    WindowPreviousDocument = 5003,
     HelpContents = 6001,
     HelpCSSHelp = 6002,
     HelpMoreHelpInternet = 6003,
@@ -73,6 +87,7 @@ struct CommandInfo {
     const char* hint; // nullptr: the caption without "&" and "..."
     const char* icon; // freedesktop theme name, or our own "ruleforge-*" icon
     bool visible = true;
+    QKeySequence alternate = {}; // a second key for the same command
 };
 
 const std::vector<CommandInfo>& commandTable();

@@ -5,6 +5,8 @@
 #include "RecentFiles.h"
 
 #include "documents/DocumentManager.h"
+#include "documents/FindBar.h"
+#include "documents/StatusPanes.h"
 #include "documents/SyntaxEditor.h"
 #include "documents/TagPicker.h"
 #include "documents/TfrmCSSEdit.h"
@@ -70,6 +72,9 @@ TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
     documentLayout->setContentsMargins(0, 0, 0, 0);
     documentLayout->setSpacing(0);
     documentLayout->addWidget(m_documents->pnlBkg(), 1);
+    m_findBar = new FindBar(*m_documents);
+    connect(m_findBar, &FindBar::replaced, this, &TfrmCSS::UpdateMenuState);
+    documentLayout->addWidget(m_findBar);
     documentLayout->addWidget(m_documents->pcMain());
 
     m_splitMain = new QSplitter(Qt::Horizontal);
@@ -94,6 +99,10 @@ TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
     statusBar()->setObjectName(QStringLiteral("sbMain"));
     statusBar()->addWidget(m_statusNotice);
     statusBar()->addWidget(m_statusAddress, 1);
+    m_statusPanes =
+        new StatusPanes(*m_documents, statusBar(),
+                        {action(Command::FileReopenUtf8), action(Command::FileReopenLatin1)},
+                        {action(Command::EditLineEndsLf), action(Command::EditLineEndsCrLf)});
 
     m_timMenuState.setObjectName(QStringLiteral("timMenuState"));
     m_timMenuState.setInterval(200);
@@ -101,8 +110,14 @@ TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
         m_timMenuState.stop();
         UpdateMenuState();
     });
-    connect(m_documents, &DocumentManager::captionChanged, this, &QWidget::setWindowTitle);
+    // "[*]" is where the window shows the active document's unsaved-changes mark.
+    connect(m_documents, &DocumentManager::captionChanged, this,
+            [this](const QString& caption) { setWindowTitle(caption + QStringLiteral("[*]")); });
     connect(m_documents, &DocumentManager::editorActivity, this, &TfrmCSS::UpdateMenuState);
+    connect(m_documents, &DocumentManager::modifiedChanged, this, [this] {
+        SyntaxEditor* editor = m_documents->activeEditor();
+        setWindowModified(editor && editor->isModified());
+    });
     connect(m_documents, &DocumentManager::documentClosed, this,
             [this] { m_timMenuState.start(); });
     connect(m_documents, &DocumentManager::fileUsed, this,
@@ -227,7 +242,16 @@ void TfrmCSS::UpdateMenuState() {
             if (QAction* a = action(code))
                 a->setEnabled(on);
     };
-    enable({FileClose, FileSave, FileSaveAs, FileSaveAll, FileSavePopup, FilePrint}, active);
+    enable({FileClose, FileSave, FileSaveAs, FileSaveAll, FileSavePopup, FilePrint,
+            FilePrintPreview, FileExportPdf},
+           active);
+    const bool onDisk = active && !m_documents->ActiveDocument()->fileName().isEmpty();
+    enable({FileReopenUtf8, FileReopenLatin1}, onDisk);
+    enable({EditFind, EditFindNext, EditFindPrevious, EditReplace, EditGoToLine, EditLineEndsLf,
+            EditLineEndsCrLf},
+           active);
+    enable({WindowNextDocument, WindowPreviousDocument}, m_documents->documents().size() > 1);
+    setWindowModified(active && editor->isModified());
     enable({EditRedo}, active && editor->isRedoAvailable());
     enable({EditUndo}, active && editor->isUndoAvailable());
     enable({EditCopy, EditCut, EditIndent, EditUnindent}, selection);

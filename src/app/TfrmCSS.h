@@ -8,6 +8,8 @@
 #include <memory>
 
 class DocumentManager;
+class FindBar;
+class StatusPanes;
 class RecentFiles;
 class SidePanel;
 class TagPicker;
@@ -47,6 +49,8 @@ public:
     void miFileRecentItemsPopup();
     RecentFiles& recentFiles() const { return *m_recentFiles; }
     SidePanel* sidePanel() const { return m_sidePanel; }
+    FindBar* findBar() const { return m_findBar; }
+    StatusPanes* statusPanes() const { return m_statusPanes; }
 
 public:
     void setVisible(bool visible) override;
@@ -70,6 +74,8 @@ private:
     void runBuilder(int code);
     void runToolsOrHelpCommand(int code);
     void runMiscCommand(int code);
+    // The find, print preview, PDF, encoding and tab commands; false for any other code.
+    bool runEverydayCommand(int code);
     bool FormKeyDown(QKeyEvent* event);
     bool FormKeyUp(QKeyEvent* event);
     int keyTableCommand(const QKeyEvent* event) const;
@@ -91,6 +97,8 @@ private:
     SidePanel* m_sidePanel = nullptr; // pcBrowser, the left pane
     QLabel* m_statusNotice = nullptr;
     QLabel* m_statusAddress = nullptr;
+    FindBar* m_findBar = nullptr;
+    StatusPanes* m_statusPanes = nullptr;
     std::unique_ptr<RecentFiles> m_recentFiles;
     QTimer m_timMenuState;
     QStringList m_arguments;

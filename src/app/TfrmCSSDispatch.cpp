@@ -23,6 +23,10 @@
 #include <QHash>
 
 void TfrmCSS::DispatchCommand(int code, const QString& text) {
+    if (runEverydayCommand(code)) {
+        UpdateMenuState();
+        return;
+    }
     // The thousands say the group: 1 file, 2 edit, 3 tags, 4 tools, 6 help, 7 the rest.
     switch (code / 1000) {
     case 1:

@@ -53,7 +53,14 @@ bool TfrmCSS::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
 
     if (type == QEvent::ShortcutOverride) {
-        const int code = keyTableCommand(key);
+        // The editor keeps Ctrl+Tab for itself unless the window takes it first.
+        const bool ctrlTab = key->modifiers().testFlag(Qt::ControlModifier) &&
+                             (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab);
+        const int code =
+            ctrlTab ? (key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier)
+                           ? int(Command::WindowNextDocument)
+                           : int(Command::WindowPreviousDocument))
+                    : keyTableCommand(key);
         if (code == Command::None)
             return false;
         // A combination that is another command's own shortcut (Ctrl+Shift+S is Save

@@ -25,7 +25,10 @@ void TfrmCSS::createActions() {
         auto* action = new QAction(themedIcon(info.icon), QString::fromLatin1(info.caption), this);
         action->setObjectName(QString::fromLatin1(info.name));
         action->setData(info.code);
-        action->setShortcut(info.shortcut);
+        if (info.alternate.isEmpty())
+            action->setShortcut(info.shortcut);
+        else
+            action->setShortcuts({info.shortcut, info.alternate});
         action->setShortcutContext(Qt::WindowShortcut);
         const QString hint = commandHint(info);
         action->setToolTip(info.shortcut.isEmpty()
@@ -67,19 +70,33 @@ void TfrmCSS::createMenus() {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     fill(file, {MiscQuickStart, FileNew, FileOpen, FileClose, None, FileSave, FileSaveAs,
-                FileSaveAll, None, FilePrint, None});
+                FileSaveAll, None});
+    QMenu* reopen =
+        file->addMenu(themedIcon("document-revert"), QStringLiteral("Reopen with &Encoding"));
+    reopen->setObjectName(QStringLiteral("miFileReopenWith"));
+    fill(reopen, {FileReopenUtf8, FileReopenLatin1});
+    file->addSeparator();
+    fill(file, {FilePrint, FilePrintPreview, FileExportPdf, None});
     file->addMenu(m_miFileRecentItems);
     file->addSeparator();
     file->addAction(action(Exit));
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    fill(edit, {EditUndo, EditRedo, None, EditCut, EditCopy, EditPaste, EditDelete, EditSelectAll,
-                None, EditIndent, EditUnindent, None, EditComplete});
+    fill(edit,
+         {EditUndo,    EditRedo,        None,         EditCut,  EditCopy,     EditPaste,
+          EditDelete,  EditSelectAll,   None,         EditFind, EditFindNext, EditFindPrevious,
+          EditReplace, EditFindInFiles, EditGoToLine, None,     EditIndent,   EditUnindent,
+          None,        EditComplete});
+    QMenu* lineEnds =
+        edit->addMenu(themedIcon("ruleforge-line-ends"), QStringLiteral("Conver&t Line Ends"));
+    lineEnds->setObjectName(QStringLiteral("miEditLineEnds"));
+    fill(lineEnds, {EditLineEndsLf, EditLineEndsCrLf});
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    fill(view, {MiscGutter, MiscWordWrap, MiscLineNumbers});
+    fill(view, {MiscGutter, MiscWordWrap, MiscLineNumbers, None, WindowNextDocument,
+                WindowPreviousDocument});
 
     QMenu* tags = bar->addMenu(QStringLiteral("T&ags"));
     tags->setObjectName(QStringLiteral("mnuTags"));

@@ -1,6 +1,9 @@
 #include "DocumentManager.h"
 
 #include "DocumentLoader.h"
+#include "DocumentTabs.h"
+#include "EncodingQuestions.h"
+#include "FileChangeWatcher.h"
 #include "SyntaxEditor.h"
 #include "TextFiles.h"
 #include "TfrmCSSEdit.h"
@@ -41,7 +44,8 @@ QString BlankStyleSheetText() {
 
 DocumentManager::DocumentManager(QWidget* window, QWidget* background)
     : QObject(window), m_window(window), m_pnlBkg(new QWidget(window)), m_background(background),
-      m_stack(new QStackedLayout(m_pnlBkg)), m_pcMain(new QTabBar(window)) {
+      m_stack(new QStackedLayout(m_pnlBkg)), m_pcMain(new QTabBar(window)),
+      m_changeWatcher(new FileChangeWatcher(window, this)), m_tabs(new DocumentTabs(*this)) {
     m_pnlBkg->setObjectName(QStringLiteral("pnlBkg"));
     m_stack->addWidget(m_background);
     m_pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -111,6 +115,9 @@ TfrmCSSEdit* DocumentManager::OpenDocument(const QString& name, bool fromFile) {
     connectEditor(document);
     if (fromFile) {
         SetDocumentFileName(document, name);
+        // Watched from the state the load reads, so a change while a large file
+        // streams in is noticed too.
+        m_changeWatcher->watch(document);
         if (loader)
             loadInSlices(document, loader);
         else
@@ -164,6 +171,10 @@ void DocumentManager::connectEditor(TfrmCSSEdit* document) {
             if (other != document)
                 names.add(other->cssAssistant()->analysis().names);
         return names;
+    });
+    connect(editor, &QsciScintilla::modificationChanged, this, [this, document] {
+        refreshTab(document);
+        emit modifiedChanged();
     });
     connect(editor, &SyntaxEditor::filesDropped, this, [this](const QStringList& paths) {
         for (const QString& path : paths)
@@ -249,7 +260,7 @@ void DocumentManager::SetDocumentFileName(TfrmCSSEdit* document, const QString& 
     for (int i = m_pcMain->count() - 1; i >= 0; --i) {
         if (m_pcMain->tabToolTip(i) == oldName) {
             m_pcMain->setTabToolTip(i, path);
-            m_pcMain->setTabText(i, FileNamePart(path));
+            m_pcMain->setTabText(i, tabCaption(document));
         }
     }
 }
@@ -261,11 +272,14 @@ bool DocumentManager::SaveDocument(TfrmCSSEdit* document) {
     const QString path = document->fileName();
     if (path.isEmpty())
         return SaveDocumentAs(document);
+    if (!confirmSave(document, path))
+        return false;
     QString error;
     if (!document->tsmEdit()->saveToFile(path, &error)) {
         prompter().error(m_window, Product::kName, error);
         return false;
     }
+    m_changeWatcher->watch(document);
     emit fileUsed(path);
     return true;
 }
@@ -285,7 +299,7 @@ bool DocumentManager::SaveDocumentAs(TfrmCSSEdit* document) {
     request.selectedFilter = qtFilterEntry(request.filter, 0);
     request.confirmOverwrite = true;
     const QString chosen = QDir::toNativeSeparators(prompter().saveFileName(m_window, request));
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || !ConfirmEncodingForSave(m_window, document))
         return false;
     SetDocumentFileName(document, chosen);
     QString error;
@@ -293,6 +307,7 @@ bool DocumentManager::SaveDocumentAs(TfrmCSSEdit* document) {
         prompter().error(m_window, Product::kName, error);
         return false;
     }
+    m_changeWatcher->watch(document);
     emit fileUsed(chosen);
     return true;
 }
@@ -328,7 +343,25 @@ bool DocumentManager::closeDocument(TfrmCSSEdit* document) {
     return true;
 }
 
+bool DocumentManager::confirmSave(TfrmCSSEdit* document, const QString& path) {
+    return m_changeWatcher->confirmOverwrite(document, path) &&
+           ConfirmEncodingForSave(m_window, document);
+}
+
+QString DocumentManager::tabCaption(const TfrmCSSEdit* document) {
+    const QString name = FileNamePart(document->displayName());
+    return document->tsmEdit()->isModified() ? name + u'*' : name;
+}
+
+void DocumentManager::refreshTab(TfrmCSSEdit* document) {
+    const QString name = DisplayName(document);
+    for (int i = m_pcMain->count() - 1; i >= 0; --i)
+        if (m_pcMain->tabToolTip(i) == name)
+            m_pcMain->setTabText(i, tabCaption(document));
+}
+
 void DocumentManager::discard(TfrmCSSEdit* document) {
+    m_changeWatcher->forget(document);
     const QString name = DisplayName(document);
     if (m_stack->currentWidget() == document->pnlEdit())
         m_stack->setCurrentWidget(m_background);

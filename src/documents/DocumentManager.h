@@ -6,6 +6,8 @@
 #include <vector>
 
 class DocumentLoader;
+class DocumentTabs;
+class FileChangeWatcher;
 class QStackedLayout;
 class QTabBar;
 class QWidget;
@@ -57,6 +59,11 @@ public:
     void toggleLineNumbers(); // command 7024
     void toggleWordWrap();    // command 7025
 
+    FileChangeWatcher* changeWatcher() const { return m_changeWatcher; }
+    DocumentTabs* tabs() const { return m_tabs; }
+    // The name on a document's tab: its file name, marked while it has unsaved changes.
+    static QString tabCaption(const TfrmCSSEdit* document);
+
     // Open documents in the order they were created.
     const std::vector<TfrmCSSEdit*>& documents() const { return m_documents; }
 
@@ -68,6 +75,8 @@ signals:
     void documentClosed();
     // A file was opened or saved under this path (for the recent-files list).
     void fileUsed(const QString& path);
+    // A document gained or lost its unsaved changes.
+    void modifiedChanged();
 
 private:
     void pcMainChange(int index);
@@ -75,6 +84,9 @@ private:
     void loadInSlices(TfrmCSSEdit* document, DocumentLoader* loader);
     void discard(TfrmCSSEdit* document);
     int tabIndexOf(const QString& hint, bool lastFirst) const;
+    void refreshTab(TfrmCSSEdit* document);
+    // The questions before writing `document` to `path`; false when the person declined.
+    bool confirmSave(TfrmCSSEdit* document, const QString& path);
 
     QWidget* m_window;
     QWidget* m_pnlBkg;
@@ -82,6 +94,8 @@ private:
     QStackedLayout* m_stack;
     QTabBar* m_pcMain;
     std::vector<TfrmCSSEdit*> m_documents;
+    FileChangeWatcher* m_changeWatcher;
+    DocumentTabs* m_tabs;
     int m_untitledCount = 0; // untitled documents made since the start; it never goes down
     bool m_closingApplication = false;
 };

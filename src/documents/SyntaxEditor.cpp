@@ -305,7 +305,9 @@ void SyntaxEditor::appendLoaded(const char* bytes, qint64 length) {
 void SyntaxEditor::finishLoad(const TextFileFormat& format, const QString& path) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     m_byteOrderMark = format.byteOrderMark();
-    setUtf8(format.isUtf8());
+    m_latin1 = !format.isUtf8();
+    if (m_latin1)
+        holdAsUtf8();
     adoptLineEnds();
     markLoaded();
     m_printTitle = path;
@@ -329,8 +331,20 @@ bool SyntaxEditor::saveToFile(const QString& path, QString* error) {
         return fail(QStringLiteral("Cannot create file"));
     const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
     const qint64 length = SendScintilla(SCI_GETLENGTH);
-    if ((m_byteOrderMark && !file.write(kByteOrderMark, 3)) || !file.write(text, length) ||
-        !file.commit())
+    QByteArray latin1;
+    if (m_latin1) {
+        // Never a "?" in place of a character Latin-1 has no room for.
+        if (!encodingHoldsText()) {
+            if (error)
+                *error = QStringLiteral("Cannot write file \"%1\". It holds characters that "
+                                        "Latin-1 cannot store.")
+                             .arg(QDir::toNativeSeparators(path));
+            return false;
+        }
+        latin1 = QString::fromUtf8(text, length).toLatin1();
+    }
+    if ((m_byteOrderMark && !file.write(kByteOrderMark, 3)) ||
+        !(m_latin1 ? file.write(latin1) : file.write(text, length)) || !file.commit())
         return fail(QStringLiteral("Cannot write file"));
     SendScintilla(SCI_SETSAVEPOINT);
     m_printTitle = path;
@@ -339,6 +353,7 @@ bool SyntaxEditor::saveToFile(const QString& path, QString* error) {
 
 void SyntaxEditor::setDocumentText(const QString& text) {
     m_byteOrderMark = false;
+    m_latin1 = false;
     setUtf8(true);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     setText(text);

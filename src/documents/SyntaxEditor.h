@@ -5,13 +5,16 @@
 #include <QAccessible>
 #include <QStringList>
 
+#include "text/LineEndStyle.h"
+
 class SyntaxLexer;
 class TextFileFormat;
 
 // The editor of a document window. It offers the operations the rest of the program
 // uses, with offsets and lengths counted in characters, and it owns the document's
 // bytes: encoding (UTF-8, else Latin-1), byte order mark and line ends are kept as
-// found, so an unchanged document saves back byte for byte.
+// found, so an unchanged document saves back byte for byte. The text is held as UTF-8
+// whatever the file's encoding, so anything typed stays as typed until it is saved.
 class SyntaxEditor : public QsciScintilla, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
@@ -39,8 +42,21 @@ public:
     void finishLoad(const TextFileFormat& format, const QString& path);
     void abandonLoad();
 
+    enum class Encoding { Utf8, Utf8WithBom, Latin1 };
+
     bool hasByteOrderMark() const { return m_byteOrderMark; }
-    bool isLatin1() const { return !isUtf8(); }
+    bool isLatin1() const { return m_latin1; }
+    Encoding encoding() const;
+    // How the next save writes the text.
+    void setEncoding(Encoding encoding);
+    // Reads the file again as `encoding`, whatever its bytes say; counts as a load.
+    bool reloadAs(const QString& path, Encoding encoding, QString* error);
+    // False when the text holds a character the document's encoding cannot store.
+    bool encodingHoldsText() const;
+    // The line ends the text uses now, a mix included.
+    LineEndStyle lineEndStyle() const;
+    // Makes every line end `mode`, as one step that Undo takes back.
+    void convertLineEnds(EolMode mode);
 
     int selectionStart() const;
     void setSelectionStart(int offset);
@@ -102,8 +118,11 @@ private:
     void accessibilityActiveChanged(bool active) override;
     void adoptLineEnds();
 
+    void holdAsUtf8();
+
     SyntaxLexer* m_lexer;
     bool m_byteOrderMark = false;
+    bool m_latin1 = false;
     QString m_printTitle;
     int m_gutterWidth = StandardGutterWidth;
     int m_gutterDigits = 0;

@@ -29,7 +29,7 @@ TEST_F(DocumentCommandsTest, FileCommandsRunOnTheDocumentsAndTheTitleFollows) {
     ASSERT_TRUE(docs()->ActiveDocument());
     EXPECT_EQ(docs()->ActiveDocument()->displayName(), QStringLiteral("Untitled1"));
     EXPECT_EQ(editor()->text(), BlankStyleSheetText());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1[*]"));
 
     const QString target = scratch.filePath("site.css");
     prompts.files.enqueue(target);

@@ -38,11 +38,11 @@ QStringList enabledNames(const TfrmCSS& window, bool enabled) {
 
 TEST_F(MainWindowTest, NoDocumentEnablesExactlyTheAlwaysAvailableCommands) {
     EXPECT_EQ(enabledNames(*window, true),
-              QStringList({"miExit", "miFileNew", "miFileOpen", "miHelpAbout", "miHelpContactUs",
-                           "miHelpContents", "miHelpMoreHelpInternet", "miHuewright",
-                           "miMiscInsertIntoDocument", "miMiscOpenFile", "miMiscOpenInAssociated",
-                           "miMiscQuickStart", "miToolsLaunchPagewright", "miToolsLaunchZonecraft",
-                           "miToolsOptions"}));
+              QStringList({"miEditFindInFiles", "miExit", "miFileNew", "miFileOpen", "miHelpAbout",
+                           "miHelpContactUs", "miHelpContents", "miHelpMoreHelpInternet",
+                           "miHuewright", "miMiscInsertIntoDocument", "miMiscOpenFile",
+                           "miMiscOpenInAssociated", "miMiscQuickStart", "miToolsLaunchPagewright",
+                           "miToolsLaunchZonecraft", "miToolsOptions"}));
     EXPECT_FALSE(window->tagPicker()->isEnabled());
     EXPECT_TRUE(window->recentItemsMenu()->menuAction()->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge"));
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, WindowMenuListsDocumentsInCreationOrderAndSwitches) {
     entries[0]->trigger();
     EXPECT_EQ(docs()->ActiveDocument()->displayName(), QStringLiteral("Untitled1"));
     EXPECT_EQ(docs()->pcMain()->currentIndex(), 0);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge - Untitled1[*]"));
 }
 
 TEST_F(MainWindowTest, SaveDropDownFaceDoesNotSave) {
