@@ -1,5 +1,6 @@
 #include "StartUp.h"
 #include "TfrmCSS.h"
+#include "ToolBarArrowStyle.h"
 
 #include "platform/AppPaths.h"
 #include "platform/EarlyOptions.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyle>
 
 #include <cstdio>
 
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     if (AnswerHelpOrVersion(argc, argv, kUsage, Product::kName, Product::kVersion))
         return 0;
     QApplication app(argc, argv);
+    // Over whichever style was chosen, on the command line or by the desktop.
+    QApplication::setStyle(new ToolBarArrowStyle(QApplication::style()->name()));
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationName(Product::kName);
     QApplication::setApplicationVersion(Product::kVersion);

@@ -1,5 +1,6 @@
 #include "DocumentLoader.h"
 
+#include "HeapReserve.h"
 #include "SyntaxEditor.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@ constexpr qint64 kPieceBytes = 512 << 10;
 // A slice reads pieces for this long, then the event loop has its turn: keys, paints and
 // the Cancel button wait no longer than a slice.
 constexpr qint64 kSliceMilliseconds = 25;
+// Room beside the editor's buffers for the heap's own bookkeeping.
+constexpr qint64 kReserveSlack = 1 << 20;
 
 } // namespace
 
@@ -33,8 +36,11 @@ bool DocumentLoader::open(QString* error) {
 }
 
 int DocumentLoader::percent() const {
-    const qint64 total = m_file.size();
-    return total > 0 ? static_cast<int>(100 * m_done / total) : 0;
+    // Making the memory ready counts as part of the way, by its bytes.
+    const qint64 reserved = m_reserve ? m_reserve->size() : m_reserveSize;
+    const qint64 prepared = m_reserve ? m_reserve->prepared() : m_reserveSize;
+    const qint64 total = m_file.size() + reserved;
+    return total > 0 ? static_cast<int>(100 * (m_done + prepared) / total) : 0;
 }
 
 bool DocumentLoader::readPiece(QString* error) {
@@ -67,12 +73,27 @@ bool DocumentLoader::loadAll(QString* error) {
 void DocumentLoader::start() {
     m_running = true;
     m_wasReadOnly = m_editor->isReadOnly();
-    m_editor->beginLoad(m_file.size());
     m_editor->setReadOnly(true);
+    m_reserveSize = SyntaxEditor::loadBuffersSize(m_file.size()) + kReserveSlack;
+    m_reserve = std::make_unique<HeapReserve>(m_reserveSize);
     m_slices.start();
 }
 
+bool DocumentLoader::prepareMemory() {
+    if (!m_reserve)
+        return true;
+    if (!m_reserve->prepare(kSliceMilliseconds))
+        return false;
+    m_reserve->handOver([this] { m_editor->beginLoad(m_file.size()); });
+    m_reserve.reset();
+    return true;
+}
+
 void DocumentLoader::runSlice() {
+    if (!prepareMemory()) {
+        emit progressed(percent());
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
     // The editor refuses text while read-only, and it is read-only to everyone else.
@@ -104,6 +125,7 @@ void DocumentLoader::finish() {
 
 void DocumentLoader::stop() {
     m_slices.stop();
+    m_reserve.reset();
     m_running = false;
     m_file.close();
     m_piece = QByteArray();

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
+class HeapReserve;
+
 class SyntaxEditor;
 
 // Brings a file's bytes into an editor: all at once (loadAll), or a slice at a time from
@@ -47,6 +51,8 @@ signals:
 private:
     // Appends the next piece of the file; false, with `error` saying why, at a read error.
     bool readPiece(QString* error);
+    // Readies the editor's memory a slice at a time; true once the editor has it.
+    bool prepareMemory();
     void runSlice();
     void finish();
     void stop();
@@ -60,4 +66,7 @@ private:
     QTimer m_slices;
     bool m_running = false;
     bool m_wasReadOnly = false;
+    // Memory made ready for the editor in the first slices; gone once the editor has it.
+    std::unique_ptr<HeapReserve> m_reserve;
+    qint64 m_reserveSize = 0;
 };

@@ -1,6 +1,7 @@
 #include "TfrmCSSEdit.h"
 
 #include "DocumentLoader.h"
+#include "HeapReserve.h"
 #include "LoadProgressStrip.h"
 #include "SyntaxEditor.h"
 #include "TextFiles.h"
@@ -29,6 +30,9 @@ TfrmCSSEdit::TfrmCSSEdit()
 
 TfrmCSSEdit::~TfrmCSSEdit() {
     delete m_pnlEdit;
+    // A large document's buffers may sit below memory still in use, where the heap keeps
+    // them after they are freed.
+    HeapReserve::returnFreedMemory();
 }
 
 QString TfrmCSSEdit::displayName() const {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+// Memory for a large document, made ready a slice at a time before the editor asks for it.
+//
+// The editor takes the buffers for a document's text and styles in one request each and
+// clears every byte of them at once. On a virtual machine the first touch of each fresh
+// page can cost tens of microseconds, so for a 50 MB file that one request held the window
+// for most of a second. A reserve asks the C library for the same amount up front,
+// touches its pages a slice at a time from the event loop, and gives them back just before
+// the editor's request, which then reuses pages that are already there.
+//
+// Where the C library offers no such control the reserve is ready at once and the editor
+// allocates as it always did; the result is the same either way, only the pauses differ.
+class HeapReserve {
+public:
+    explicit HeapReserve(qint64 bytes);
+    ~HeapReserve();
+    HeapReserve(const HeapReserve&) = delete;
+    HeapReserve& operator=(const HeapReserve&) = delete;
+
+    // Touches pages for about `milliseconds`; true once every page is ready.
+    bool prepare(qint64 milliseconds);
+    // How many bytes are ready.
+    qint64 prepared() const { return m_prepared; }
+    qint64 size() const { return m_size; }
+    // Gives the pages back and runs `allocate`, whose large requests then reuse them.
+    void handOver(const std::function<void()>& allocate);
+
+    // Returns to the system the pages a closed large document leaves free in the middle
+    // of the heap, where they would otherwise stay with the process.
+    static void returnFreedMemory();
+
+private:
+    void release();
+
+    qint64 m_size;
+    qint64 m_prepared = 0;
+    char* m_block = nullptr;
+};
