@@ -153,8 +153,6 @@ int SyntaxEditor::bytePosition(int characterOffset) const {
     if (characterOffset <= 0)
         return 0;
     const int length = static_cast<int>(SendScintilla(SCI_GETLENGTH));
-    if (!isUtf8())
-        return qMin(characterOffset, length);
     const int position = static_cast<int>(
         SendScintilla(SCI_POSITIONRELATIVE, 0UL, static_cast<long>(characterOffset)));
     // Scintilla answers 0 for an offset beyond the end.
@@ -162,8 +160,6 @@ int SyntaxEditor::bytePosition(int characterOffset) const {
 }
 
 int SyntaxEditor::characterOffset(int bytePosition) const {
-    if (!isUtf8())
-        return bytePosition;
     return static_cast<int>(
         SendScintilla(SCI_COUNTCHARACTERS, 0UL, static_cast<long>(bytePosition)));
 }
@@ -242,7 +238,6 @@ QByteArray SyntaxEditor::rangeAsRtf(long start, long end) const {
     const auto styleAt = [&](long i) {
         return static_cast<uchar>(styled[static_cast<qsizetype>(2 * i + 1)]);
     };
-    const bool utf8 = isUtf8();
     const long length = end - start;
     RtfWriter writer;
     QHash<int, RtfLook> looks; // asking the lexer builds a font each time
@@ -251,8 +246,8 @@ QByteArray SyntaxEditor::rangeAsRtf(long start, long end) const {
         const int style = styleAt(runStart);
         long runEnd = runStart + 1;
         // A run ends where the style changes, never inside a UTF-8 sequence.
-        while (runEnd < length && ((utf8 && (static_cast<uchar>(byteAt(runEnd)) & 0xC0) == 0x80) ||
-                                   styleAt(runEnd) == style))
+        while (runEnd < length &&
+               ((static_cast<uchar>(byteAt(runEnd)) & 0xC0) == 0x80 || styleAt(runEnd) == style))
             ++runEnd;
         bytes.clear();
         for (long i = runStart; i < runEnd; ++i)
@@ -262,7 +257,7 @@ QByteArray SyntaxEditor::rangeAsRtf(long start, long end) const {
             looks.insert(
                 style, {m_lexer->color(style), m_lexer->paper(style), font.bold(), font.italic()});
         }
-        writer.append(looks[style], utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes));
+        writer.append(looks[style], QString::fromUtf8(bytes));
         runStart = runEnd;
     }
     const QFont font = m_lexer->defaultFont();
