@@ -69,7 +69,7 @@ void BaseColourChangeBySliderDrag(benchmark::State& state) {
             paintPending();
     }
     red->setSliderDown(false);
-    if (RedOf(window.session().BaseColor()) != value)
+    if (RedOf(window.session().baseColor()) != value)
         state.SkipWithError("the drag did not reach the base colour");
     window.session().SetModified(false);
 }
@@ -115,7 +115,7 @@ void OpenToolToFirstPaint(benchmark::State& state) {
         paintPending(); // the first painting, and the start-up scheme
         paintPending(); // the list showing the scheme
         state.PauseTiming();
-        if (colours > 0 && tool->session().EntryCount() != colours)
+        if (colours > 0 && tool->session().entryCount() != colours)
             state.SkipWithError("the start-up scheme did not open");
         tool.reset();
         state.ResumeTiming();

@@ -72,7 +72,7 @@ void ImportPaletteThroughTheWizardPath(benchmark::State& state) {
     HuewrightSession& session = window.session();
     for (auto _ : state) {
         state.PauseTiming();
-        session.NewScheme();
+        session.newScheme();
         paintPending();
         state.ResumeTiming();
         int added = 0;
@@ -95,10 +95,10 @@ void ExportHtmlChartThroughTheCommandPath(benchmark::State& state) {
     BenchSettings settings;
     LoadHuewrightSettings();
     HuewrightSession session(*HuewrightSettings());
-    session.BeginBatch();
+    session.beginBatch();
     for (int i = 0; i < kColours; ++i)
-        session.AppendEntry(QStringLiteral("Colour %1").arg(i), colourNumber(i * 7919));
-    session.EndBatch();
+        session.appendEntry(QStringLiteral("Colour %1").arg(i), colourNumber(i * 7919));
+    session.endBatch();
     const QString path = settings.path(QStringLiteral("chart.html"));
     for (auto _ : state) {
         const ExportSources sources = ExportSourcesOf(session);

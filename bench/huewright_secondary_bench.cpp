@@ -35,7 +35,7 @@ public:
         m_owner.show();
     }
     ~BenchTool() {
-        m_session->NotifyClosing();
+        m_session->notifyClosing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_session.reset();
         FreeHuewrightSettings();
@@ -59,8 +59,8 @@ void paintPending() {
 // The start colour's red slider dragged across its range at 84 steps, black to white.
 void MixerSliderDrag(benchmark::State& state) {
     BenchTool tool;
-    tool.session().Settings().LastMixerColor1 = clBlack;
-    tool.session().Settings().LastMixerColor2 = clWhite;
+    tool.session().settings().LastMixerColor1 = clBlack;
+    tool.session().settings().LastMixerColor2 = clWhite;
     ShowColorMixer(tool.session(), tool.owner());
     auto* mixer = tool.owner()->findChild<TfrmQuilloHuewrightMixer*>();
     paintPending();
@@ -143,7 +143,7 @@ void PhotoOpenToFirstPaint(benchmark::State& state) {
         resetPeakMemory();
         const long before = statusKb("VmRSS:");
         state.ResumeTiming();
-        window->LoadPhoto(photo);
+        window->loadPhoto(photo);
         paintPending();
         state.PauseTiming();
         const long peak = statusKb("VmHWM:");
@@ -171,8 +171,8 @@ void MarkerDragRepaint(benchmark::State& state) {
     window.resize(900, 700);
     window.show();
     paintPending();
-    window.LoadPhoto(bigPhotoPath());
-    window.MovePoint(0, {3000, 2000});
+    window.loadPhoto(bigPhotoPath());
+    window.movePoint(0, {3000, 2000});
     paintPending();
     PhotoView* view = window.view();
     const QPoint grab = view->displayPoint(0);
