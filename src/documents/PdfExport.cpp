@@ -30,8 +30,7 @@ bool ExportPdf(SyntaxEditor& editor, const QString& path, const QString& title, 
     CheckedSaveFile file(path);
     const auto fail = [&](const QString& what) {
         if (error)
-            *error = QStringLiteral("%1 \"%2\". %3")
-                         .arg(what, QDir::toNativeSeparators(path), file.errorString());
+            *error = file.failureText(what);
         return false;
     };
     if (!file.open())

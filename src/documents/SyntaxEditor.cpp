@@ -323,8 +323,7 @@ bool SyntaxEditor::saveToFile(const QString& path, QString* error) {
     CheckedSaveFile file(path);
     const auto fail = [&](const QString& what) {
         if (error)
-            *error = QStringLiteral("%1 \"%2\". %3")
-                         .arg(what, QDir::toNativeSeparators(path), file.errorString());
+            *error = file.failureText(what);
         return false;
     };
     if (!file.open())

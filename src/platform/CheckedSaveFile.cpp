@@ -1,5 +1,7 @@
 #include "CheckedSaveFile.h"
 
+#include <QDir>
+
 CheckedSaveFile::CheckedSaveFile(const QString& path) : m_file(path) {}
 
 CheckedSaveFile::~CheckedSaveFile() {
@@ -54,4 +56,9 @@ bool CheckedSaveFile::save(const QString& path, const QByteArray& bytes, QString
     if (error)
         *error = file.errorString();
     return false;
+}
+
+QString CheckedSaveFile::failureText(const QString& what) const {
+    return QStringLiteral("%1 \"%2\". %3")
+        .arg(what, QDir::toNativeSeparators(m_file.fileName()), m_error);
 }

@@ -32,6 +32,8 @@ public:
 
     // The system's reason for the last failure.
     QString errorString() const { return m_error; }
+    // The editor's way of telling a failure: `what` "native path". reason.
+    QString failureText(const QString& what) const;
 
     // The whole save in one call: false with `error` set (when given) to the reason.
     static bool save(const QString& path, const QByteArray& bytes, QString* error = nullptr);
