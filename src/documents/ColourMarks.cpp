@@ -40,11 +40,21 @@ bool isStyleAttribute(const char* pairs, qsizetype i) {
 } // namespace
 
 ColourMarks::ColourMarks(SyntaxEditor* editor) : QObject(editor), m_editor(editor) {
-    m_editor->SendScintilla(Base::SCI_INDICSETSTYLE, kIndicator, Base::INDIC_FULLBOX);
+    // The bar keeps the text as legible as before; the frame shows where a value ends.
+    m_editor->SendScintilla(Base::SCI_INDICSETSTYLE, kIndicator, Base::INDIC_COMPOSITIONTHICK);
     m_editor->SendScintilla(Base::SCI_INDICSETFLAGS, kIndicator, kIndicatorValueForeground);
-    m_editor->SendScintilla(Base::SCI_INDICSETALPHA, kIndicator, 110);
-    m_editor->SendScintilla(Base::SCI_INDICSETOUTLINEALPHA, kIndicator, 255);
     m_editor->SendScintilla(Base::SCI_INDICSETUNDER, kIndicator, 1);
+    m_editor->SendScintilla(Base::SCI_INDICSETSTYLE, kFrameIndicator, Base::INDIC_ROUNDBOX);
+    m_editor->SendScintilla(Base::SCI_INDICSETFORE, static_cast<unsigned long>(kFrameIndicator),
+                            0x909090L);
+    m_editor->SendScintilla(Base::SCI_INDICSETALPHA, kFrameIndicator, 0L);
+    m_editor->SendScintilla(Base::SCI_INDICSETOUTLINEALPHA, kFrameIndicator, 170);
+    m_editor->SendScintilla(Base::SCI_INDICSETUNDER, kFrameIndicator, 1);
+    m_editor->SendScintilla(Base::SCI_INDICSETSTYLE, kWashIndicator, Base::INDIC_FULLBOX);
+    m_editor->SendScintilla(Base::SCI_INDICSETFLAGS, kWashIndicator, kIndicatorValueForeground);
+    m_editor->SendScintilla(Base::SCI_INDICSETALPHA, kWashIndicator, 70L);
+    m_editor->SendScintilla(Base::SCI_INDICSETOUTLINEALPHA, kWashIndicator, 0L);
+    m_editor->SendScintilla(Base::SCI_INDICSETUNDER, kWashIndicator, 1);
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(kRefreshDelayMs);
     connect(&m_refresh, &QTimer::timeout, this, &ColourMarks::refresh);
@@ -80,18 +90,27 @@ void ColourMarks::refresh() {
         start = std::max(start, middle - kMarkedReach);
         end = std::min(end, middle + kMarkedReach);
     }
-    m_editor->SendScintilla(Base::SCI_SETINDICATORCURRENT, kIndicator);
     // What was marked before may have moved out of view or changed: it goes as well.
     const int length = int(m_editor->SendScintilla(Base::SCI_GETLENGTH));
     const int oldStart = std::min(m_markedStart, length);
-    m_editor->SendScintilla(Base::SCI_INDICATORCLEARRANGE, oldStart,
-                            std::min(m_markedEnd, length) - oldStart);
-    m_editor->SendScintilla(Base::SCI_INDICATORCLEARRANGE, start, end - start);
-    for (const CssColourMatch& match : valuesIn(start, end)) {
-        m_editor->SendScintilla(Base::SCI_SETINDICATORVALUE,
-                                Base::SC_INDICVALUEBIT | (match.colour & 0xFFFFFF));
+    const QVector<CssColourMatch> values = valuesIn(start, end);
+    for (int indicator : {kIndicator, kWashIndicator, kFrameIndicator}) {
+        m_editor->SendScintilla(Base::SCI_SETINDICATORCURRENT, indicator);
+        m_editor->SendScintilla(Base::SCI_INDICATORCLEARRANGE, oldStart,
+                                std::min(m_markedEnd, length) - oldStart);
+        m_editor->SendScintilla(Base::SCI_INDICATORCLEARRANGE, start, end - start);
+    }
+    for (const CssColourMatch& match : values)
         m_editor->SendScintilla(Base::SCI_INDICATORFILLRANGE,
                                 static_cast<unsigned long>(match.start), long(match.length));
+    for (int indicator : {kIndicator, kWashIndicator}) {
+        m_editor->SendScintilla(Base::SCI_SETINDICATORCURRENT, indicator);
+        for (const CssColourMatch& match : values) {
+            m_editor->SendScintilla(Base::SCI_SETINDICATORVALUE,
+                                    Base::SC_INDICVALUEBIT | (match.colour & 0xFFFFFF));
+            m_editor->SendScintilla(Base::SCI_INDICATORFILLRANGE,
+                                    static_cast<unsigned long>(match.start), long(match.length));
+        }
     }
     m_markedStart = start;
     m_markedEnd = end;

@@ -17,8 +17,12 @@ class SyntaxEditor;
 class ColourMarks : public QObject {
     Q_OBJECT
 public:
-    // An indicator number of its own, above those the editor and the find bar use.
+    // Indicator numbers of their own, above those the editor and the find bar use: a bar
+    // in the value's colour under it, a light wash of it behind, and a grey frame around it,
+    // so white shows too.
     static constexpr int kIndicator = 20;
+    static constexpr int kFrameIndicator = 21;
+    static constexpr int kWashIndicator = 22;
 
     explicit ColourMarks(SyntaxEditor* editor);
 
