@@ -512,7 +512,7 @@ void SyntaxEditor::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() == QContextMenuEvent::Mouse) {
         // A right click outside the selection moves the caret there, as the commands on
         // offer work at the caret.
-        const QPoint at = viewport()->mapFrom(this, event->pos());
+        const QPoint at = event->pos(); // the viewport's, as it handed the event on
         const long position = SendScintilla(SCI_POSITIONFROMPOINTCLOSE, at.x(), at.y());
         if (position >= 0 && (position < SendScintilla(SCI_GETSELECTIONSTART) ||
                               position > SendScintilla(SCI_GETSELECTIONEND)))

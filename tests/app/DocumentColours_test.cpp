@@ -7,6 +7,8 @@
 #include "documents/ColourMarks.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +114,28 @@ TEST_F(DocumentColoursTest, CtrlClickOpensTheToolOnTheValueAndKeepsRgbNotation) 
     EXPECT_EQ(text(), "a { background: rgb(255, 0, 0) }\n");
 }
 
+TEST_F(DocumentColoursTest, TheContextMenuOffersTheCommandOnAValueOnly) {
+    openSheet(QStringLiteral("a { color: teal }\n"));
+    const auto pointAt = [this](long position) {
+        return QPoint(int(editor()->SendScintilla(Base::SCI_POINTXFROMPOSITION, 0UL, position)) + 2,
+                      int(editor()->SendScintilla(Base::SCI_POINTYFROMPOSITION, 0UL, position)) +
+                          2);
+    };
+    for (const char* place : {"teal", "color"}) {
+        const QPoint at = pointAt(positionOf(place));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at,
+                                editor()->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(editor()->viewport(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << place;
+        EXPECT_EQ(menu->actions().value(0) == action(Command::EditColourInHuewright),
+                  place == std::string("teal"))
+            << place;
+        EXPECT_EQ(editor()->SendScintilla(Base::SCI_GETCURRENTPOS), positionOf(place)) << place;
+        menu->close();
+    }
+}
+
 TEST_F(DocumentColoursTest, AValueChangedWhileTheToolIsOpenIsLeftAlone) {
     openSheet(QStringLiteral("a { color: red }\n"));
     TfrmCSSEdit* document = docs()->ActiveDocument();
@@ -124,6 +148,22 @@ TEST_F(DocumentColoursTest, AValueChangedWhileTheToolIsOpenIsLeftAlone) {
     EXPECT_EQ(text(), "a { color: darkred }\n");
     ASSERT_EQ(prompts.records.size(), 1);
     EXPECT_TRUE(prompts.records[0].message.text.contains(QStringLiteral("\"red\" has changed")));
+}
+
+TEST_F(DocumentColoursTest, ADocumentClosedWhileTheToolIsOpenTakesNothing) {
+    openSheet(QStringLiteral("a { color: red }\n"));
+    TfrmCSSEdit* document = docs()->ActiveDocument();
+    openSheet(QStringLiteral("b { color: blue }\n"));
+    docs()->ShowDocument(document->displayName());
+    caretAt(positionOf("red"));
+    whenToolIsOpen([&](TfrmQuilloHuewrightMain& tool) {
+        EXPECT_TRUE(docs()->closeDocument(document));
+        tool.findChild<QPushButton*>(QStringLiteral("btnUseInDocument"))->click();
+    });
+    action(Command::EditColourInHuewright)->trigger();
+    ASSERT_EQ(docs()->documents().size(), 1u);
+    EXPECT_EQ(text(), "b { color: blue }\n");
+    EXPECT_TRUE(prompts.records.isEmpty());
 }
 
 TEST_F(DocumentColoursTest, CollectedColoursComeBackChangedAfterConfirmation) {
