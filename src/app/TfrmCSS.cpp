@@ -1,6 +1,7 @@
 #include "TfrmCSS.h"
 
 #include "CommandTable.h"
+#include "DocumentColourLoop.h"
 #include "MainWindowPlacement.h"
 #include "RecentFiles.h"
 
@@ -124,6 +125,10 @@ TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
             [this](const QString& path) { m_recentFiles->AddRecentFile(path); });
     connect(m_miFileRecentItems, &QMenu::aboutToShow, this, &TfrmCSS::miFileRecentItemsPopup);
     connect(m_sidePanel, &SidePanel::documentOpened, this, &TfrmCSS::UpdateMenuState);
+    m_colourLoop = new DocumentColourLoop(*m_documents, this);
+    m_documents->setEditorContextActions({action(Command::EditColourInHuewright)});
+    connect(m_documents, &DocumentManager::editColourRequested, this,
+            [this] { DispatchCommand(Command::EditColourInHuewright); });
     m_tagPicker = new TagPicker(m_miTagsPickerCombo, *m_documents, this);
     connect(m_tagPicker, &TagPicker::ruleInserted, this, &TfrmCSS::UpdateMenuState);
 
@@ -262,6 +267,9 @@ void TfrmCSS::UpdateMenuState() {
     m_miTagsPickerCombo->setEnabled(active);
     enable({ToolsTestFavorite, ToolsTestDefault}, active);
     enable({MiscGutter, MiscWordWrap, MiscLineNumbers, MiscClose}, active);
+    enable({EditColourInHuewright}, m_colourLoop->canEditColour());
+    enable({ToolsCollectColours}, active);
+    enable({ToolsApplySchemeChanges}, m_colourLoop->canApplySchemeChanges());
 }
 
 void TfrmCSS::mnuWindowPopup() {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DocumentColourLoop;
 class DocumentManager;
 class FindBar;
 class StatusPanes;
@@ -51,6 +52,7 @@ public:
     SidePanel* sidePanel() const { return m_sidePanel; }
     FindBar* findBar() const { return m_findBar; }
     StatusPanes* statusPanes() const { return m_statusPanes; }
+    DocumentColourLoop* colourLoop() const { return m_colourLoop; }
 
 public:
     void setVisible(bool visible) override;
@@ -99,6 +101,7 @@ private:
     QLabel* m_statusAddress = nullptr;
     FindBar* m_findBar = nullptr;
     StatusPanes* m_statusPanes = nullptr;
+    DocumentColourLoop* m_colourLoop = nullptr;
     std::unique_ptr<RecentFiles> m_recentFiles;
     QTimer m_timMenuState;
     QStringList m_arguments;

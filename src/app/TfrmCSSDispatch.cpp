@@ -1,6 +1,7 @@
 // The dispatcher: every command code of the main window runs here, by calling the area
 // that does the work by name.
 #include "CommandTable.h"
+#include "DocumentColourLoop.h"
 #include "TfrmCSS.h"
 
 #include "builders/RunBuilderDialog.h"
@@ -129,6 +130,9 @@ void TfrmCSS::runEditCommand(int code) {
     case EditComplete:
         m_documents->ActiveDocument()->cssAssistant()->showCompletions(true);
         break;
+    case EditColourInHuewright:
+        m_colourLoop->editColourAtCaret();
+        break;
     default:
         break;
     }
@@ -191,6 +195,12 @@ void TfrmCSS::runToolsOrHelpCommand(int code) {
         break;
     case Huewright:
         ShowHuewright(this, Product::kName);
+        break;
+    case ToolsCollectColours:
+        m_colourLoop->collectColours();
+        break;
+    case ToolsApplySchemeChanges:
+        m_colourLoop->applySchemeChanges();
         break;
     case HelpContents:
         OpenHelpContents(this, m_applicationFolder);

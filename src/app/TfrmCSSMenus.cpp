@@ -83,11 +83,13 @@ void TfrmCSS::createMenus() {
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    fill(edit,
-         {EditUndo,    EditRedo,        None,         EditCut,  EditCopy,     EditPaste,
-          EditDelete,  EditSelectAll,   None,         EditFind, EditFindNext, EditFindPrevious,
-          EditReplace, EditFindInFiles, EditGoToLine, None,     EditIndent,   EditUnindent,
-          None,        EditComplete});
+    fill(edit, {EditUndo,    EditRedo,        None,
+                EditCut,     EditCopy,        EditPaste,
+                EditDelete,  EditSelectAll,   None,
+                EditFind,    EditFindNext,    EditFindPrevious,
+                EditReplace, EditFindInFiles, EditGoToLine,
+                None,        EditIndent,      EditUnindent,
+                None,        EditComplete,    EditColourInHuewright});
     QMenu* lineEnds =
         edit->addMenu(themedIcon("ruleforge-line-ends"), QStringLiteral("Conver&t Line Ends"));
     lineEnds->setObjectName(QStringLiteral("miEditLineEnds"));
@@ -107,7 +109,8 @@ void TfrmCSS::createMenus() {
     tools->setObjectName(QStringLiteral("mnuTools"));
     tools->setToolTip(QStringLiteral("Test In Browser"));
     fill(tools, {ToolsTestFavorite, ToolsTestDefault, None, ToolsLaunchPagewright,
-                 ToolsLaunchZonecraft, Huewright, None, ToolsTutorial, None, ToolsOptions});
+                 ToolsLaunchZonecraft, Huewright, ToolsCollectColours, ToolsApplySchemeChanges,
+                 None, ToolsTutorial, None, ToolsOptions});
 
     m_mnuWindow = bar->addMenu(QStringLiteral("&Window"));
     m_mnuWindow->setObjectName(QStringLiteral("mnuWindow"));

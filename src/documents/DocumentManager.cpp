@@ -1,5 +1,6 @@
 #include "DocumentManager.h"
 
+#include "ColourMarks.h"
 #include "DocumentLoader.h"
 #include "DocumentTabs.h"
 #include "EncodingQuestions.h"
@@ -161,9 +162,13 @@ void DocumentManager::loadInSlices(TfrmCSSEdit* document, DocumentLoader* loader
 
 void DocumentManager::connectEditor(TfrmCSSEdit* document) {
     SyntaxEditor* editor = document->tsmEdit();
-    for (auto signal : {&SyntaxEditor::keyUp, &SyntaxEditor::mouseDown, &SyntaxEditor::mouseUp,
-                        &SyntaxEditor::entered, &SyntaxEditor::clicked})
+    for (auto signal :
+         {&SyntaxEditor::keyUp, &SyntaxEditor::mouseDown, &SyntaxEditor::mouseUp,
+          &SyntaxEditor::entered, &SyntaxEditor::clicked, &SyntaxEditor::contextMenuOpening})
         connect(editor, signal, this, &DocumentManager::editorActivity);
+    editor->setContextActions(m_contextActions);
+    connect(document->colourMarks(), &ColourMarks::editColourRequested, this,
+            &DocumentManager::editColourRequested);
     // Completion offers the classes, IDs and custom properties of every open document.
     document->cssAssistant()->setNamesProvider([this, document] {
         CssNames names;
@@ -434,4 +439,10 @@ void DocumentManager::toggleLineNumbers() {
 void DocumentManager::toggleWordWrap() {
     if (SyntaxEditor* editor = activeEditor())
         editor->setWordWrap(!editor->wordWrap());
+}
+
+void DocumentManager::setEditorContextActions(const QList<QAction*>& actions) {
+    m_contextActions = actions;
+    for (TfrmCSSEdit* document : m_documents)
+        document->tsmEdit()->setContextActions(actions);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <vector>
 
 class DocumentLoader;
+class QAction;
 class DocumentTabs;
 class FileChangeWatcher;
 class QStackedLayout;
@@ -64,6 +66,9 @@ public:
     // The name on a document's tab: its file name, marked while it has unsaved changes.
     static QString tabCaption(const TfrmCSSEdit* document);
 
+    // Commands each editor's context menu offers above its own, where enabled.
+    void setEditorContextActions(const QList<QAction*>& actions);
+
     // Open documents in the order they were created.
     const std::vector<TfrmCSSEdit*>& documents() const { return m_documents; }
 
@@ -71,6 +76,8 @@ signals:
     void captionChanged(const QString& caption);
     // A document editor saw a key up, a click, focus or a mouse button.
     void editorActivity();
+    // Ctrl+click on a colour value of the active document; the caret is on it.
+    void editColourRequested();
     // A document window closed; the menu state is due once it is gone.
     void documentClosed();
     // A file was opened or saved under this path (for the recent-files list).
@@ -98,6 +105,7 @@ private:
     DocumentTabs* m_tabs;
     int m_untitledCount = 0; // untitled documents made since the start; it never goes down
     bool m_closingApplication = false;
+    QList<QAction*> m_contextActions;
 };
 
 // The seven lines of a new style sheet, separated by line feeds.

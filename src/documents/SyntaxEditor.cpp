@@ -10,6 +10,8 @@
 #include <Qsci/qsciprinter.h>
 
 #include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +19,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinterInfo>
@@ -503,6 +506,34 @@ bool SyntaxEditor::printDocument(QPrinter* target) {
 void SyntaxEditor::keyReleaseEvent(QKeyEvent* event) {
     QsciScintilla::keyReleaseEvent(event);
     emit keyUp();
+}
+
+void SyntaxEditor::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // A right click outside the selection moves the caret there, as the commands on
+        // offer work at the caret.
+        const QPoint at = event->pos(); // the viewport's, as it handed the event on
+        const long position = SendScintilla(SCI_POSITIONFROMPOINTCLOSE, at.x(), at.y());
+        if (position >= 0 && (position < SendScintilla(SCI_GETSELECTIONSTART) ||
+                              position > SendScintilla(SCI_GETSELECTIONEND)))
+            SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(position));
+    }
+    emit contextMenuOpening();
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    QAction* first = menu->actions().value(0);
+    bool added = false;
+    for (QAction* action : std::as_const(m_contextActions)) {
+        if (action->isEnabled() && action->isVisible()) {
+            menu->insertAction(first, action);
+            added = true;
+        }
+    }
+    if (added)
+        menu->insertSeparator(first);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void SyntaxEditor::mousePressEvent(QMouseEvent* event) {

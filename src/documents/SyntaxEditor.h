@@ -84,6 +84,9 @@ public:
     void setHighlightingFor(const QString& name);
     SyntaxLexer* syntaxLexer() const { return m_lexer; }
 
+    // Commands offered above the standard ones in the context menu, while enabled.
+    void setContextActions(const QList<class QAction*>& actions) { m_contextActions = actions; }
+
     // The title printed in the page header.
     void setPrintTitle(const QString& title) { m_printTitle = title; }
     QString printTitle() const { return m_printTitle; }
@@ -97,11 +100,15 @@ signals:
     void entered();
     void clicked();
     void filesDropped(const QStringList& paths, const QPoint& point);
+    // The context menu is about to open with the caret at the place clicked: commands that
+    // depend on the caret's place update their state now.
+    void contextMenuOpening();
 
 protected:
     // Copies and drags carry the selection as Rich Text too, highlighting included.
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -126,6 +133,7 @@ private:
     bool m_byteOrderMark = false;
     bool m_latin1 = false;
     QString m_printTitle;
+    QList<class QAction*> m_contextActions;
     int m_gutterWidth = StandardGutterWidth;
     int m_gutterDigits = 0;
     int m_numbersWidth = 0;

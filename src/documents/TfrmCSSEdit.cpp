@@ -1,5 +1,6 @@
 #include "TfrmCSSEdit.h"
 
+#include "ColourMarks.h"
 #include "DocumentLoader.h"
 #include "HeapReserve.h"
 #include "LoadProgressStrip.h"
@@ -16,7 +17,8 @@ TfrmCSSEdit::TfrmCSSEdit()
     : m_pnlEdit(new QWidget), m_tsmEdit(new SyntaxEditor(m_pnlEdit)),
       m_aphFileName(new QLabel(QStringLiteral("aphFileName"), m_pnlEdit)),
       m_cssAssistant(new CssAssistant(m_tsmEdit, this)),
-      m_problemsPane(new CssProblemsPane(*m_cssAssistant, m_pnlEdit)) {
+      m_problemsPane(new CssProblemsPane(*m_cssAssistant, m_pnlEdit)),
+      m_colourMarks(new ColourMarks(m_tsmEdit)) {
     setObjectName(QStringLiteral("frmCSSEdit"));
     m_pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
     m_tsmEdit->setObjectName(QStringLiteral("tsmEdit"));

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class ColourMarks;
 class CssAssistant;
 class CssProblemsPane;
 class DocumentLoader;
@@ -25,6 +26,8 @@ public:
     // Completion and checking of the document's style sheet, and its problem list.
     CssAssistant* cssAssistant() const { return m_cssAssistant; }
     CssProblemsPane* problemsPane() const { return m_problemsPane; }
+    // The colour values of its text, marked and rewritable.
+    ColourMarks* colourMarks() const { return m_colourMarks; }
 
     // The file's full path; empty for a document never saved.
     QString fileName() const { return m_fileName; }
@@ -47,6 +50,7 @@ private:
     QLabel* m_aphFileName;
     CssAssistant* m_cssAssistant;
     CssProblemsPane* m_problemsPane;
+    ColourMarks* m_colourMarks;
     QString m_fileName;
     QPointer<DocumentLoader> m_loader;
 };

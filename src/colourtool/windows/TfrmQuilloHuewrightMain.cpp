@@ -32,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -144,7 +145,22 @@ void TfrmQuilloHuewrightMain::createLayout() {
     m_advancedPanel = new AdvancedBasePanel(*m_session, m_basePanels);
     m_basePanels->addWidget(m_simplePanel);
     m_basePanels->addWidget(m_advancedPanel);
-    layout->addWidget(m_basePanels);
+    if (m_start.useInDocument) {
+        // The base colour panel's column ends with the way back into the document.
+        auto* column = new QVBoxLayout;
+        column->setSpacing(4);
+        column->addWidget(m_basePanels, 1);
+        auto* use = new QPushButton(QStringLiteral("&Use in Document"), central);
+        use->setObjectName(QStringLiteral("btnUseInDocument"));
+        use->setAccessibleName(QStringLiteral("Use in Document"));
+        use->setToolTip(QStringLiteral("Write the base colour into the document and close"));
+        use->setFixedWidth(kSideWidth);
+        connect(use, &QPushButton::clicked, this, &TfrmQuilloHuewrightMain::useInDocument);
+        column->addWidget(use);
+        layout->addLayout(column);
+    } else {
+        layout->addWidget(m_basePanels);
+    }
     setCentralWidget(central);
 
     m_status = new HuewrightStatusBar(this);
@@ -315,11 +331,23 @@ void TfrmQuilloHuewrightMain::showEvent(QShowEvent* event) {
 
 void TfrmQuilloHuewrightMain::firstActivation() {
     m_session->setReady();
-    m_session->SetBaseColor(m_session->settings().LastSelectedBaseColor);
+    m_session->SetBaseColor(m_start.baseColor != clNone
+                                ? m_start.baseColor
+                                : m_session->settings().LastSelectedBaseColor);
     m_session->AddToHistory(m_session->baseColor());
     m_session->showDragHintIfWanted();
-    // The start-up scheme may ask a question; the window is on the screen first.
-    QTimer::singleShot(0, this, &TfrmQuilloHuewrightMain::openStartupScheme);
+    if (!m_start.scheme.isEmpty()) {
+        // A document's colours: a new scheme, unmodified until the person changes it.
+        m_session->newScheme();
+        m_session->beginBatch();
+        for (const SchemeEntry& entry : std::as_const(m_start.scheme))
+            m_session->appendEntry(entry.name, entry.color);
+        m_session->endBatch();
+        m_session->SetModified(false);
+    } else {
+        // The start-up scheme may ask a question; the window is on the screen first.
+        QTimer::singleShot(0, this, &TfrmQuilloHuewrightMain::openStartupScheme);
+    }
     updateCommandStates();
 }
 
@@ -335,6 +363,11 @@ void TfrmQuilloHuewrightMain::closeEvent(QCloseEvent* event) {
     }
     FormClose();
     event->accept();
+}
+
+void TfrmQuilloHuewrightMain::useInDocument() {
+    m_start.useInDocument(m_session->baseColor());
+    close();
 }
 
 bool TfrmQuilloHuewrightMain::FormCloseQuery() {

@@ -2,12 +2,14 @@
 
 #include "SchemeFileFlow.h"
 
+#include "colourtool/core/HuewrightSession.h"
 #include "colourtool/core/TColor.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,12 @@ struct HuewrightStart {
     QString productName;             // the caller's product name, kept and not used
     QString schemeArgument;          // a ".hws" file from the command line, first opening only
     QWidget* editorWindow = nullptr; // shown centred over it; null for the tool alone
+    // Opened for a colour of a document: the base colour to start from (clNone: the last
+    // one), and what "Use in Document" does with the chosen colour (no button when empty).
+    TColor baseColor = clNone;
+    std::function<void(TColor)> useInDocument = {};
+    // The colours of a document as a new untitled scheme, in place of the last scheme.
+    QVector<SchemeEntry> scheme = {};
 };
 
 // The colour tool's main window: the scheme panel on the left, the wheel and picker pages
@@ -112,6 +120,7 @@ private:
     // Lifecycle.
     void firstActivation();
     void openStartupScheme();
+    void useInDocument();
     bool FormCloseQuery();
     void FormClose();
     // Commands.
