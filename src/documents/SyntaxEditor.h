@@ -38,8 +38,8 @@ public:
     // undo stops recording), append the bytes as they come, then finish with the format
     // the bytes were found in, or abandon to leave the editor empty.
     void beginLoad(qint64 size);
-    // The bytes beginLoad asks for, in its two largest requests, for a text of `size`.
-    static qint64 loadBuffersSize(qint64 size);
+    // The sizes of beginLoad's largest requests, in their order, for a text of `size`.
+    static QList<qint64> loadBufferSizes(qint64 size);
     void appendLoaded(const char* bytes, qint64 length);
     void finishLoad(const TextFileFormat& format, const QString& path);
     void abandonLoad();
