@@ -178,6 +178,7 @@ void SyntaxEditor::markLoaded() {
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
     fitGutter();
+    emit textLoaded();
 }
 
 void SyntaxEditor::applyChangeEventMask() {

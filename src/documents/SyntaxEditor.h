@@ -97,6 +97,9 @@ signals:
     void entered();
     void clicked();
     void filesDropped(const QStringList& paths, const QPoint& point);
+    // The whole text was replaced by a load, a reload or a new text, with no change
+    // notices on the way.
+    void textLoaded();
 
 protected:
     // Copies and drags carry the selection as Rich Text too, highlighting included.

@@ -45,6 +45,8 @@ CssAssistant::CssAssistant(SyntaxEditor* editor, QObject* parent)
              QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
             scheduleAnalysis();
     });
+    // A load brings its text in with those notices off.
+    connect(editor, &SyntaxEditor::textLoaded, this, &CssAssistant::scheduleAnalysis);
     connect(editor, &QsciScintillaBase::SCN_CHARADDED, this, &CssAssistant::charAdded);
     connect(editor, &QsciScintilla::userListActivated, this, &CssAssistant::listActivated);
 }
