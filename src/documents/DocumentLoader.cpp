@@ -12,8 +12,6 @@ constexpr qint64 kPieceBytes = 512 << 10;
 // A slice reads pieces for this long, then the event loop has its turn: keys, paints and
 // the Cancel button wait no longer than a slice.
 constexpr qint64 kSliceMilliseconds = 25;
-// Room beside the editor's buffers for the heap's own bookkeeping.
-constexpr qint64 kReserveSlack = 1 << 20;
 
 } // namespace
 
@@ -74,8 +72,8 @@ void DocumentLoader::start() {
     m_running = true;
     m_wasReadOnly = m_editor->isReadOnly();
     m_editor->setReadOnly(true);
-    m_reserveSize = SyntaxEditor::loadBuffersSize(m_file.size()) + kReserveSlack;
-    m_reserve = std::make_unique<HeapReserve>(m_reserveSize);
+    m_reserve = std::make_unique<HeapReserve>(SyntaxEditor::loadBufferSizes(m_file.size()));
+    m_reserveSize = m_reserve->size();
     m_slices.start();
 }
 

@@ -142,6 +142,7 @@ TfrmCSSEdit* DocumentManager::OpenDocument(const QString& name, bool fromFile) {
 void DocumentManager::loadInSlices(TfrmCSSEdit* document, DocumentLoader* loader) {
     const QString path = document->fileName();
     connect(loader, &DocumentLoader::finished, this, [this, document, path] {
+        emit documentLoaded(document);
         emit fileUsed(path);
         if (document == ActiveDocument())
             FocusActiveEditor();

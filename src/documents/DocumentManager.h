@@ -84,6 +84,8 @@ signals:
     void fileUsed(const QString& path);
     // A document gained or lost its unsaved changes.
     void modifiedChanged();
+    // A large file finished coming into its document, which is now editable.
+    void documentLoaded(TfrmCSSEdit* document);
 
 private:
     void pcMainChange(int index);

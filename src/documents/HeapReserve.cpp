@@ -8,6 +8,7 @@
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #define RF_HEAP_RESERVE 1
 #endif
@@ -27,23 +28,46 @@ void keepLargeBlocksInHeap(bool keep) {
     mallopt(M_MMAP_MAX, keep ? 0 : kDefaultMmapMax);
     mallopt(M_TRIM_THRESHOLD, keep ? INT_MAX : kDefaultTrimThreshold);
 }
+
+// Asks for the block to be backed by large pages where the system offers them on request:
+// one fault then readies two megabytes instead of four kilobytes.
+void preferLargePages(char* data, qint64 size) {
+#ifdef MADV_HUGEPAGE
+    constexpr quintptr kLargePage = 2 << 20;
+    const quintptr start = (reinterpret_cast<quintptr>(data) + kLargePage - 1) & ~(kLargePage - 1);
+    const quintptr end = (reinterpret_cast<quintptr>(data) + quintptr(size)) & ~(kLargePage - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
 #endif
 
 } // namespace
 
-HeapReserve::HeapReserve(qint64 bytes) : m_size(bytes) {
+HeapReserve::HeapReserve(const QList<qint64>& blocks) {
+    for (const qint64 bytes : blocks)
+        m_size += bytes;
 #ifdef RF_HEAP_RESERVE
     keepLargeBlocksInHeap(true);
-    m_block = static_cast<char*>(std::malloc(static_cast<std::size_t>(bytes)));
-    if (!m_block)
-        keepLargeBlocksInHeap(false);
+    for (const qint64 bytes : blocks) {
+        auto* data = static_cast<char*>(std::malloc(static_cast<std::size_t>(bytes)));
+        if (!data) {
+            release();
+            break;
+        }
+        preferLargePages(data, bytes);
+        m_blocks.append({data, bytes});
+    }
 #endif
-    if (!m_block)
+    if (m_blocks.isEmpty())
         m_prepared = m_size;
 }
 
 HeapReserve::~HeapReserve() {
-    if (m_block) {
+    if (!m_blocks.isEmpty()) {
         release();
         returnFreedMemory();
     }
@@ -54,11 +78,20 @@ bool HeapReserve::prepare(qint64 milliseconds) {
     QElapsedTimer clock;
     clock.start();
     const qint64 page = sysconf(_SC_PAGESIZE);
-    while (m_block && m_prepared < m_size && clock.elapsed() < milliseconds) {
-        const qint64 end = std::min(m_size, m_prepared + kTouchStep);
-        for (qint64 at = m_prepared; at < end; at += page)
-            static_cast<volatile char*>(m_block)[at] = 0;
-        m_prepared = end;
+    // m_prepared counts through the blocks one after the other.
+    while (!m_blocks.isEmpty() && m_prepared < m_size && clock.elapsed() < milliseconds) {
+        qint64 start = 0;
+        for (const Block& block : std::as_const(m_blocks)) {
+            if (m_prepared < start + block.size) {
+                const qint64 from = m_prepared - start;
+                const qint64 to = std::min(block.size, from + kTouchStep);
+                for (qint64 at = from; at < to; at += page)
+                    static_cast<volatile char*>(block.data)[at] = 0;
+                m_prepared = start + to;
+                break;
+            }
+            start += block.size;
+        }
     }
 #else
     Q_UNUSED(milliseconds);
@@ -67,20 +100,22 @@ bool HeapReserve::prepare(qint64 milliseconds) {
 }
 
 void HeapReserve::handOver(const std::function<void()>& allocate) {
-    if (!m_block) {
+    if (m_blocks.isEmpty()) {
         allocate();
         return;
     }
-    std::free(m_block);
-    m_block = nullptr;
+    for (const Block& block : std::as_const(m_blocks))
+        std::free(block.data);
+    m_blocks.clear();
     allocate();
     release();
 }
 
 void HeapReserve::release() {
 #ifdef RF_HEAP_RESERVE
-    std::free(m_block);
-    m_block = nullptr;
+    for (const Block& block : std::as_const(m_blocks))
+        std::free(block.data);
+    m_blocks.clear();
     keepLargeBlocksInHeap(false);
 #endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include <functional>
@@ -9,15 +10,20 @@
 // The editor takes the buffers for a document's text and styles in one request each and
 // clears every byte of them at once. On a virtual machine the first touch of each fresh
 // page can cost tens of microseconds, so for a 50 MB file that one request held the window
-// for most of a second. A reserve asks the C library for the same amount up front,
-// touches its pages a slice at a time from the event loop, and gives them back just before
-// the editor's request, which then reuses pages that are already there.
+// for most of a second. A reserve asks the C library for blocks of the same sizes, in the
+// same order, touches their pages a slice at a time from the event loop, and gives them
+// back just before the editor's requests. The heap picks the best-fitting free block for
+// a request, so requests of the same sizes made from the same heap land where the reserve
+// was and find pages that are already there. One block the size of both would not do:
+// memory a closed document left free (and returned to the system) can fit a single
+// request better than it, and would then be touched afresh.
 //
 // Where the C library offers no such control the reserve is ready at once and the editor
 // allocates as it always did; the result is the same either way, only the pauses differ.
 class HeapReserve {
 public:
-    explicit HeapReserve(qint64 bytes);
+    // `blocks`: the sizes of the requests to come, in their order.
+    explicit HeapReserve(const QList<qint64>& blocks);
     ~HeapReserve();
     HeapReserve(const HeapReserve&) = delete;
     HeapReserve& operator=(const HeapReserve&) = delete;
@@ -37,7 +43,11 @@ public:
 private:
     void release();
 
-    qint64 m_size;
+    struct Block {
+        char* data;
+        qint64 size;
+    };
+    QList<Block> m_blocks;
+    qint64 m_size = 0;
     qint64 m_prepared = 0;
-    char* m_block = nullptr;
 };

@@ -60,6 +60,8 @@ StatusPanes::StatusPanes(DocumentManager& documents, QStatusBar* bar,
     connect(&m_formatTimer, &QTimer::timeout, this, &StatusPanes::refreshFormat);
     connect(&documents, &DocumentManager::captionChanged, this, &StatusPanes::refresh);
     connect(&documents, &DocumentManager::documentClosed, this, &StatusPanes::refresh);
+    // A large file's encoding and line ends are known once all of it is in.
+    connect(&documents, &DocumentManager::documentLoaded, this, &StatusPanes::refresh);
     connect(documents.changeWatcher(), &FileChangeWatcher::reloaded, this, &StatusPanes::refresh);
     refresh();
 }

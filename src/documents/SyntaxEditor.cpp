@@ -181,6 +181,7 @@ void SyntaxEditor::markLoaded() {
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
     fitGutter();
+    emit textLoaded();
 }
 
 void SyntaxEditor::applyChangeEventMask() {
@@ -296,9 +297,9 @@ void SyntaxEditor::beginLoad(qint64 size) {
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + typingRoom(size)));
 }
 
-qint64 SyntaxEditor::loadBuffersSize(qint64 size) {
-    // One buffer for the text and one for its styles, of the same length.
-    return 2 * (size + typingRoom(size));
+QList<qint64> SyntaxEditor::loadBufferSizes(qint64 size) {
+    // One buffer for the text, then one for its styles, of the same length.
+    return {size + typingRoom(size), size + typingRoom(size)};
 }
 
 void SyntaxEditor::appendLoaded(const char* bytes, qint64 length) {

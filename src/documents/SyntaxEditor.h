@@ -38,8 +38,8 @@ public:
     // undo stops recording), append the bytes as they come, then finish with the format
     // the bytes were found in, or abandon to leave the editor empty.
     void beginLoad(qint64 size);
-    // The bytes beginLoad asks for, in its two largest requests, for a text of `size`.
-    static qint64 loadBuffersSize(qint64 size);
+    // The sizes of beginLoad's largest requests, in their order, for a text of `size`.
+    static QList<qint64> loadBufferSizes(qint64 size);
     void appendLoaded(const char* bytes, qint64 length);
     void finishLoad(const TextFileFormat& format, const QString& path);
     void abandonLoad();
@@ -103,6 +103,9 @@ signals:
     // The context menu is about to open with the caret at the place clicked: commands that
     // depend on the caret's place update their state now.
     void contextMenuOpening();
+    // The whole text was replaced by a load, a reload or a new text, with no change
+    // notices on the way.
+    void textLoaded();
 
 protected:
     // Copies and drags carry the selection as Rich Text too, highlighting included.

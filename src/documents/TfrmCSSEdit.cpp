@@ -58,9 +58,12 @@ void TfrmCSSEdit::startLoading(DocumentLoader* loader) {
     // Meanwhile the focus meant for it goes to Cancel.
     m_tsmEdit->hide();
     m_tsmEdit->setFocusProxy(strip->cancelButton());
+    // Checked once whole: part of a sheet would show problems the file does not have.
+    m_cssAssistant->setSuspended(true);
     connect(loader, &DocumentLoader::finished, m_tsmEdit, [this] {
         m_tsmEdit->setFocusProxy(nullptr);
         m_tsmEdit->show();
+        m_cssAssistant->setSuspended(false);
     });
     loader->start();
 }

@@ -67,8 +67,11 @@ void CssOutlinePage::refresh() {
     if (m_model->outline().size() <= 500)
         m_tree->expandAll();
     const bool empty = m_model->outline().empty();
-    m_empty->setText(m_assistant ? QStringLiteral("No rules in this document.")
-                                 : QStringLiteral("No document is open."));
+    m_empty->setText(!m_assistant ? QStringLiteral("No document is open.")
+                     : m_assistant->tooLarge()
+                         ? QStringLiteral("No outline: the document is over %1 MB.")
+                               .arg(CssAssistant::MaxCheckedBytes >> 20)
+                         : QStringLiteral("No rules in this document."));
     m_empty->setVisible(empty);
     m_tree->setVisible(!empty);
     followCaret();

@@ -137,6 +137,21 @@ TEST_F(EverydayEditingTest, StatusPanesOfferReopeningAndConvertingLineEnds) {
     EXPECT_EQ(panes->encodingPane()->accessibleName(), QStringLiteral("Encoding: UTF-8"));
 }
 
+// A large file comes in slices, so its encoding and line ends are told once all of it is in.
+TEST_F(EverydayEditingTest, StatusPanesDescribeALargeFileOnceItIsIn) {
+    QByteArray bytes;
+    while (bytes.size() < (3 << 20))
+        bytes += ".rule { color: red; }\r\n";
+    bytes += "/* caf\xE9 */\r\n";
+    TfrmCSSEdit* document =
+        docs()->OpenDocument(scratchFile(QStringLiteral("large.css"), bytes), true);
+    ASSERT_TRUE(document && document->isLoading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !document->isLoading(); }, 60000));
+    StatusPanes* panes = window->statusPanes();
+    EXPECT_EQ(panes->lineEndPane()->text(), QStringLiteral("CR LF"));
+    EXPECT_EQ(panes->encodingPane()->text(), QStringLiteral("Latin-1"));
+}
+
 TEST_F(EverydayEditingTest, FindBarFindsAsYouTypeCountsAndStepsWithF3) {
     newStyleSheet()->tsmEdit()->setDocumentText(
         QStringLiteral("h1 { color: red; }\nh2 { color: red; }\nh3 { Color: red; }\n"));

@@ -4,6 +4,7 @@
 #include "documents/assist/CssProblemsPane.h"
 
 #include <QAbstractItemModel>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
@@ -158,4 +159,31 @@ TEST_F(CssAssistTest, ChecksALargeSheetAwayFromTheWindow) {
     ASSERT_TRUE(checked.wait(10000));
     ASSERT_EQ(checker->analysis().problems.size(), 1u);
     EXPECT_EQ(checker->analysis().problems[0].start, text.indexOf("colr"));
+}
+
+// A document over the limit is left out, says so, and is checked again once it is back
+// under the limit.
+TEST_F(CssAssistTest, LeavesOutADocumentTooLargeToCheckAndSaysSo) {
+    TfrmCSSEdit* sheet = open("site.css", "a {}\n");
+    CssAssistant* checker = assistant(sheet);
+    const QByteArray rule = ".item { colr: red; }\n";
+    QByteArray text;
+    text.reserve(CssAssistant::MaxCheckedBytes + rule.size());
+    while (text.size() <= CssAssistant::MaxCheckedBytes)
+        text += rule;
+    editor()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.constData());
+    text.clear();
+    checker->analyseNow();
+    CssProblemsPane* pane = sheet->problemsPane();
+    EXPECT_TRUE(checker->tooLarge());
+    EXPECT_TRUE(checker->analysis().problems.empty());
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(pane->findChild<QLabel*>("lblProblems")->text().contains("not checked"));
+    EXPECT_FALSE(pane->problemList()->isVisible());
+
+    editor()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, rule.constData());
+    checker->analyseNow();
+    EXPECT_FALSE(checker->tooLarge());
+    EXPECT_EQ(checker->analysis().problems.size(), 1u);
+    EXPECT_TRUE(pane->problemList()->isVisible());
 }

@@ -6,10 +6,12 @@
 #include "documents/DocumentTabs.h"
 #include "documents/EncodingQuestions.h"
 #include "documents/FileChangeWatcher.h"
+#include "documents/assist/CssAssistant.h"
 
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -52,6 +54,20 @@ TEST_F(DiskChangesTest, AnOutsideChangeShowsTheBarAndReloadReadsIt) {
     // The next save of the reloaded text asks nothing.
     EXPECT_TRUE(docs()->SaveDocument(document));
     EXPECT_TRUE(prompts.records.isEmpty());
+}
+
+// A reload brings in a new text without change notices; the check still follows it.
+TEST_F(DiskChangesTest, AReloadedSheetIsCheckedAgain) {
+    TfrmCSSEdit* document = openSheet("p { colr: red; }\n");
+    CssAssistant* checker = document->cssAssistant();
+    checker->analyseNow();
+    ASSERT_EQ(checker->analysis().problems.size(), 1u);
+    writeFromOutside(path, "p { color: green; }\n");
+    QTRY_VERIFY(bar(document) && bar(document)->isVisible());
+    QSignalSpy checked(checker, &CssAssistant::analysed);
+    QTest::mouseClick(bar(document)->reloadButton(), Qt::LeftButton);
+    ASSERT_TRUE(checked.wait(5000));
+    EXPECT_TRUE(checker->analysis().problems.empty());
 }
 
 TEST_F(DiskChangesTest, KeepMineThenSaveAsksBeforeReplacingTheOutsideChange) {

@@ -1,5 +1,6 @@
 #include "DocumentAreaFixture.h"
 
+#include "documents/assist/CssAssistant.h"
 #include "documents/highlighting/SyntaxStyle.h"
 
 #include <QApplication>
@@ -98,6 +99,25 @@ TEST_F(LargeDocumentsTest, CancelLeavesNoDocumentBehind) {
     cancelWith([&](TfrmCSSEdit* document) { EXPECT_TRUE(docs()->closeDocument(document)); });
     EXPECT_TRUE(prompts.messageTexts().isEmpty());
     EXPECT_EQ(fileBytes(path).size(), styleSheet(kLarge, "\n").size());
+}
+
+// Checking waits for the whole text: a sheet whose one fault is in its last slice gets
+// exactly that mark, never the faults of a sheet cut off half-way.
+TEST_F(LargeDocumentsTest, ALargeSheetIsCheckedOnceAllOfItIsIn) {
+    const QByteArray bytes = styleSheet(kLarge, "\n") + ".last { colr: red; }\n";
+    TfrmCSSEdit* document =
+        docs()->OpenDocument(scratchFile(QStringLiteral("large.css"), bytes), true);
+    ASSERT_TRUE(document);
+    CssAssistant* checker = document->cssAssistant();
+    bool checkedWhileLoading = false;
+    QObject::connect(checker, &CssAssistant::analysed,
+                     [&] { checkedWhileLoading = checkedWhileLoading || document->isLoading(); });
+    QSignalSpy checked(checker, &CssAssistant::analysed);
+    ASSERT_TRUE(loaded(document));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !checked.isEmpty(); }, 20000));
+    EXPECT_FALSE(checkedWhileLoading);
+    ASSERT_EQ(checker->analysis().problems.size(), 1u);
+    EXPECT_EQ(checker->analysis().problems[0].start, bytes.indexOf("colr"));
 }
 
 // A minified style sheet is one line of megabytes: it opens highlighted, and text typed in

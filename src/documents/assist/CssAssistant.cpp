@@ -45,6 +45,8 @@ CssAssistant::CssAssistant(SyntaxEditor* editor, QObject* parent)
              QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
             scheduleAnalysis();
     });
+    // A load brings its text in with those notices off.
+    connect(editor, &SyntaxEditor::textLoaded, this, &CssAssistant::scheduleAnalysis);
     connect(editor, &QsciScintillaBase::SCN_CHARADDED, this, &CssAssistant::charAdded);
     connect(editor, &QsciScintilla::userListActivated, this, &CssAssistant::listActivated);
 }
@@ -62,20 +64,41 @@ QByteArrayView CssAssistant::documentBytes() const {
 
 void CssAssistant::scheduleAnalysis() {
     m_pending = true;
-    m_checkTimer.start();
+    if (!m_suspended)
+        m_checkTimer.start();
+}
+
+void CssAssistant::setSuspended(bool suspended) {
+    m_suspended = suspended;
+    if (suspended) {
+        m_checkTimer.stop();
+        ++m_generation; // a check of part of the text would be wrong about the whole
+        m_pending = true;
+    } else {
+        scheduleAnalysis();
+    }
 }
 
 void CssAssistant::analyseNow() {
     m_checkTimer.stop();
+    // Asking for the text's bytes moves the whole text inside the editor's buffer, so
+    // the size is judged first.
+    m_tooLarge = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) > MaxCheckedBytes;
+    if (m_tooLarge) {
+        apply(++m_generation, CssAnalysis());
+        return;
+    }
     apply(++m_generation, AnalyseStyleText(documentBytes(), isPage(), CssVocabulary::standard()));
 }
 
 void CssAssistant::startAnalysis() {
-    const QByteArrayView bytes = documentBytes();
-    if (bytes.size() < BackgroundBytes) {
+    const long length = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    if (length < BackgroundBytes || length > MaxCheckedBytes) {
         analyseNow();
         return;
     }
+    m_tooLarge = false;
+    const QByteArrayView bytes = documentBytes();
     const quint64 generation = ++m_generation;
     QPointer<CssAssistant> self(this);
     // The worker reads its own copy; the result comes back through the application

@@ -21,6 +21,10 @@ public:
     static constexpr qsizetype BackgroundBytes = 256 * 1024;
     // Marks beyond this many are listed but not drawn, so a broken 5 MB sheet stays quick.
     static constexpr int MaxMarks = 5000;
+    // Larger documents are neither checked nor outlined: a check works on a copy of the
+    // text, and its outline holds every rule again, so for a 50 MB file the two would
+    // need more memory than the text itself and seconds of work after every change.
+    static constexpr qsizetype MaxCheckedBytes = 16 << 20;
 
     explicit CssAssistant(SyntaxEditor* editor, QObject* parent = nullptr);
 
@@ -40,6 +44,11 @@ public:
     void analyseNow();
     // Checks after the usual pause.
     void scheduleAnalysis();
+    // While suspended (the document's text is still coming in) nothing is checked and a
+    // check under way is dropped; resuming checks the whole text after the usual pause.
+    void setSuspended(bool suspended);
+    // True when the last check found the document over MaxCheckedBytes and left it out.
+    bool tooLarge() const { return m_tooLarge; }
     bool isPage() const;
     SyntaxEditor* editor() const { return m_editor; }
     // Selects the text of the problem and gives the editor the focus.
@@ -64,6 +73,8 @@ private:
     CssAnalysis m_analysis;
     quint64 m_generation = 0;
     bool m_pending = false;
+    bool m_suspended = false;
+    bool m_tooLarge = false;
     int m_errorIndicator = -1;
     int m_warningIndicator = -1;
     int m_typed = 0; // the character that started the pending completion

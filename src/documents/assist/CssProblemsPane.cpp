@@ -98,7 +98,13 @@ CssProblemsPane::CssProblemsPane(CssAssistant& assistant, QWidget* parent)
 void CssProblemsPane::refresh() {
     m_model->refresh();
     const int count = m_model->rowCount();
-    m_caption->setText(count == 1 ? QStringLiteral("&Problems: 1")
-                                  : QStringLiteral("&Problems: %1").arg(count));
-    setVisible(count > 0);
+    // A document too large to check says so once, in place of a list.
+    const bool unchecked = m_assistant.tooLarge();
+    m_caption->setText(unchecked
+                           ? QStringLiteral("Problems: not checked, the document is over %1 MB.")
+                                 .arg(CssAssistant::MaxCheckedBytes >> 20)
+                       : count == 1 ? QStringLiteral("&Problems: 1")
+                                    : QStringLiteral("&Problems: %1").arg(count));
+    m_list->setVisible(!unchecked);
+    setVisible(count > 0 || unchecked);
 }
