@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -89,6 +90,7 @@ TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
 
     createMenus();
     createToolBars();
+    createPanes();
 
     m_statusNotice = new QLabel;
     m_statusNotice->setObjectName(QStringLiteral("sbMainPanel0"));
@@ -181,6 +183,7 @@ void TfrmCSS::FormShow() {
         const QString longName = LongFileName(argument);
         m_documents->OpenDocument(longName.isEmpty() ? argument : longName, true);
     }
+    restorePanes();
     UpdateMenuState();
 }
 
@@ -204,6 +207,7 @@ bool TfrmCSS::FormCloseQuery() {
 }
 
 void TfrmCSS::FormClose() {
+    savePanes();
     m_recentFiles->SaveRecentFiles(RecentFiles::defaultPath());
 }
 
@@ -262,6 +266,7 @@ void TfrmCSS::UpdateMenuState() {
     m_miTagsPickerCombo->setEnabled(active);
     enable({ToolsTestFavorite, ToolsTestDefault}, active);
     enable({MiscGutter, MiscWordWrap, MiscLineNumbers, MiscClose}, active);
+    action(ViewLivePreview)->setChecked(m_dockLivePreview->isVisible());
 }
 
 void TfrmCSS::mnuWindowPopup() {
