@@ -34,11 +34,12 @@ constexpr int kGiveUpMs = 60000;
 
 QString twoThousandLines() {
     QString sheet = QStringLiteral("h1 { color: #000000; }\n");
-    for (int i = 1; i < 2000; ++i)
-        sheet += QStringLiteral(".rule%1 > p a:hover { margin: %2px; color: #%3; }\n")
-                     .arg(i)
-                     .arg(i % 40)
-                     .arg(i * 2654435 % 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    for (int i = 1; i < 2000; ++i) {
+        const QString n = QString::number(i);
+        sheet += QStringLiteral(".rule") + n + QStringLiteral(" > p a:hover { margin: ") +
+                 QString::number(i % 40) + QStringLiteral("px; color: #") +
+                 QString::number(0x100000 + i * 97, 16) + QStringLiteral("; }\n");
+    }
     return sheet;
 }
 
