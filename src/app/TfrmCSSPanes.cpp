@@ -43,7 +43,15 @@ void TfrmCSS::savePanes() {
 }
 
 void TfrmCSS::toggleLivePreview() {
-    m_dockLivePreview->setVisible(!m_dockLivePreview->isVisible());
-    if (m_dockLivePreview->isVisible())
-        m_dockLivePreview->raise();
+    const bool show = !m_dockLivePreview->isVisible();
+    m_dockLivePreview->setVisible(show);
+    if (!show)
+        return;
+    m_dockLivePreview->raise();
+    // A page needs room to be read: the first opening gives it two fifths of the
+    // window; later ones keep the width the person dragged it to.
+    if (!m_dockLivePreview->property("sized").toBool()) {
+        m_dockLivePreview->setProperty("sized", true);
+        resizeDocks({m_dockLivePreview}, {width() * 2 / 5}, Qt::Horizontal);
+    }
 }

@@ -47,6 +47,8 @@ LivePreviewPane::LivePreviewPane(DocumentManager& documents, QWidget* parent)
     setObjectName(QStringLiteral("pnlLivePreview"));
     m_lblPage->setObjectName(QStringLiteral("lblLivePreviewPage"));
     m_lblPage->setTextFormat(Qt::PlainText);
+    // The buttons keep their room in a narrow pane; the label gives way.
+    m_lblPage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_btnChoosePage->setObjectName(QStringLiteral("btnLivePreviewChoosePage"));
     m_btnChoosePage->setAccessibleName(QStringLiteral("Choose Page"));
     m_btnChoosePage->setToolTip(QStringLiteral("Show this style sheet in a page of your own"));
