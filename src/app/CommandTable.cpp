@@ -170,6 +170,12 @@ const std::vector<CommandInfo>& commandTable() {
          "ruleforge-line-numbers"},
         {MiscWordWrap, "miMiscWordWrap", "Toggle &Word Wrap", {}, nullptr, "ruleforge-word-wrap"},
         {MiscClose, "miMiscClose", "Close", {}, nullptr, "window-close"},
+        {ViewLivePreview,
+         "miViewLivePreview",
+         "Live Pre&view",
+         {},
+         "Show or hide the live preview of the page",
+         "ruleforge-live-preview"},
     };
     return table;
 }

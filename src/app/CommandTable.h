@@ -78,6 +78,7 @@ enum Code : int {
     MiscLineNumbers = 7024,
     MiscWordWrap = 7025,
     MiscClose = 7026,
+    ViewLivePreview = 7030,
 };
 }
 

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -90,6 +91,7 @@ TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
 
     createMenus();
     createToolBars();
+    createPanes();
 
     m_statusNotice = new QLabel;
     m_statusNotice->setObjectName(QStringLiteral("sbMainPanel0"));
@@ -186,6 +188,7 @@ void TfrmCSS::FormShow() {
         const QString longName = LongFileName(argument);
         m_documents->OpenDocument(longName.isEmpty() ? argument : longName, true);
     }
+    restorePanes();
     UpdateMenuState();
 }
 
@@ -209,6 +212,7 @@ bool TfrmCSS::FormCloseQuery() {
 }
 
 void TfrmCSS::FormClose() {
+    savePanes();
     m_recentFiles->SaveRecentFiles(RecentFiles::defaultPath());
 }
 
@@ -270,6 +274,7 @@ void TfrmCSS::UpdateMenuState() {
     enable({EditColourInHuewright}, m_colourLoop->canEditColour());
     enable({ToolsCollectColours}, active);
     enable({ToolsApplySchemeChanges}, m_colourLoop->canApplySchemeChanges());
+    action(ViewLivePreview)->setChecked(m_dockLivePreview->isVisible());
 }
 
 void TfrmCSS::mnuWindowPopup() {

@@ -16,6 +16,7 @@ class SidePanel;
 class TagPicker;
 class QAction;
 class QComboBox;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -53,6 +54,7 @@ public:
     FindBar* findBar() const { return m_findBar; }
     StatusPanes* statusPanes() const { return m_statusPanes; }
     DocumentColourLoop* colourLoop() const { return m_colourLoop; }
+    QDockWidget* livePreviewDock() const { return m_dockLivePreview; }
 
 public:
     void setVisible(bool visible) override;
@@ -87,6 +89,11 @@ private:
     void createToolBars();
     QWidget* createBackground();
     QToolBar* addBar(const QString& title, const QString& name);
+    // The dockable panes: made hidden, shown again if they were open at the last exit.
+    void createPanes();
+    void restorePanes();
+    void savePanes();
+    void toggleLivePreview();
 
     QHash<int, QAction*> m_actions;
     QAction* m_tagPickerAction = nullptr;
@@ -102,6 +109,7 @@ private:
     FindBar* m_findBar = nullptr;
     StatusPanes* m_statusPanes = nullptr;
     DocumentColourLoop* m_colourLoop = nullptr;
+    QDockWidget* m_dockLivePreview = nullptr;
     std::unique_ptr<RecentFiles> m_recentFiles;
     QTimer m_timMenuState;
     QStringList m_arguments;

@@ -246,6 +246,9 @@ void TfrmCSS::runMiscCommand(int code) {
     case MiscClose:
         m_documents->CloseActiveDocument();
         break;
+    case ViewLivePreview:
+        toggleLivePreview();
+        break;
     default:
         break;
     }

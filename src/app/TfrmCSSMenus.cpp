@@ -99,6 +99,7 @@ void TfrmCSS::createMenus() {
     view->setObjectName(QStringLiteral("mnuView"));
     fill(view, {MiscGutter, MiscWordWrap, MiscLineNumbers, None, WindowNextDocument,
                 WindowPreviousDocument});
+    fill(view, {None, ViewLivePreview});
 
     QMenu* tags = bar->addMenu(QStringLiteral("T&ags"));
     tags->setObjectName(QStringLiteral("mnuTags"));

@@ -2,7 +2,7 @@
 # the files land where the desktop and the programs look for them, the programs find
 # their data under share/, and running them writes nothing below the prefix.
 # cmake -DBUILD_DIR=... -DPREFIX=... -DFIXTURE=scheme.hws -DWITH_DESKTOP=ON|OFF
-#       -DWITH_HUEWRIGHT=1|0 -P this
+#       -DWITH_HUEWRIGHT=1|0 -DWITH_PREVIEW=1|0 -P this
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -44,8 +44,16 @@ foreach(file ${expected})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-# The pictures and toolbar icons are compiled into the program; nothing goes to lib/.
-foreach(absent share/quillmoor-ruleforge/pictures share/quillmoor-ruleforge/icons lib)
+# The live preview's plugin goes to the package's own library folder, where the
+# program looks for it relative to its own folder; nothing else goes to lib/.
+if(WITH_PREVIEW)
+    file(GLOB_RECURSE plugins RELATIVE ${PREFIX} ${PREFIX}/lib*/*)
+    if(NOT plugins MATCHES "^lib(/[a-z0-9_-]+)?/quillmoor-ruleforge/ruleforge-preview[.][a-z]+$")
+        message(FATAL_ERROR "the preview plugin is not alone in lib/: '${plugins}'")
+    endif()
+endif()
+# The pictures and toolbar icons are compiled into the program.
+foreach(absent share/quillmoor-ruleforge/pictures share/quillmoor-ruleforge/icons)
     if(EXISTS ${PREFIX}/${absent})
         message(FATAL_ERROR "installed but should not be: ${absent}")
     endif()
