@@ -152,6 +152,12 @@ const std::vector<CommandInfo>& commandTable() {
          "ruleforge-line-numbers"},
         {MiscWordWrap, "miMiscWordWrap", "Toggle &Word Wrap", {}, nullptr, "ruleforge-word-wrap"},
         {MiscClose, "miMiscClose", "Close", {}, nullptr, "window-close"},
+        {ViewContrastAudit,
+         "miViewContrastAudit",
+         "Contrast &Audit",
+         {},
+         nullptr,
+         "ruleforge-contrast-audit"},
     };
     return table;
 }

@@ -75,6 +75,7 @@ enum Code : int {
     MiscLineNumbers = 7024,
     MiscWordWrap = 7025,
     MiscClose = 7026,
+    ViewContrastAudit = 7031,
 };
 }
 

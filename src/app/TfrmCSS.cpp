@@ -89,6 +89,7 @@ TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
 
     createMenus();
     createToolBars();
+    createContrastAudit();
 
     m_statusNotice = new QLabel;
     m_statusNotice->setObjectName(QStringLiteral("sbMainPanel0"));
@@ -168,6 +169,7 @@ void TfrmCSS::setVisible(bool visible) {
     if (first) {
         m_shown = true;
         RestoreWindowPlacement(this);
+        restorePanes();
     }
     QMainWindow::setVisible(visible);
     if (first)
@@ -197,6 +199,7 @@ bool TfrmCSS::FormCloseQuery() {
     m_documents->SetClosingApplication(true);
     const bool closed = CloseOpenEditors();
     // Also when a document refused: the window then stays open in the normal state.
+    savePanes();
     SaveWindowPlacement(this);
     if (!closed)
         m_documents->SetClosingApplication(false);

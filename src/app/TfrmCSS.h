@@ -15,6 +15,7 @@ class SidePanel;
 class TagPicker;
 class QAction;
 class QComboBox;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -51,6 +52,7 @@ public:
     SidePanel* sidePanel() const { return m_sidePanel; }
     FindBar* findBar() const { return m_findBar; }
     StatusPanes* statusPanes() const { return m_statusPanes; }
+    QDockWidget* contrastAuditDock() const { return m_dockContrastAudit; }
 
 public:
     void setVisible(bool visible) override;
@@ -85,6 +87,10 @@ private:
     void createToolBars();
     QWidget* createBackground();
     QToolBar* addBar(const QString& title, const QString& name);
+    void createContrastAudit();
+    void toggleContrastAudit(); // command 7031
+    void restorePanes();
+    void savePanes();
 
     QHash<int, QAction*> m_actions;
     QAction* m_tagPickerAction = nullptr;
@@ -99,6 +105,7 @@ private:
     QLabel* m_statusAddress = nullptr;
     FindBar* m_findBar = nullptr;
     StatusPanes* m_statusPanes = nullptr;
+    QDockWidget* m_dockContrastAudit = nullptr;
     std::unique_ptr<RecentFiles> m_recentFiles;
     QTimer m_timMenuState;
     QStringList m_arguments;

@@ -236,6 +236,9 @@ void TfrmCSS::runMiscCommand(int code) {
     case MiscClose:
         m_documents->CloseActiveDocument();
         break;
+    case ViewContrastAudit:
+        toggleContrastAudit();
+        break;
     default:
         break;
     }

@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, NoDocumentEnablesExactlyTheAlwaysAvailableCommands) {
                            "miHelpContactUs", "miHelpContents", "miHelpMoreHelpInternet",
                            "miHuewright", "miMiscInsertIntoDocument", "miMiscOpenFile",
                            "miMiscOpenInAssociated", "miMiscQuickStart", "miToolsLaunchPagewright",
-                           "miToolsLaunchZonecraft", "miToolsOptions"}));
+                           "miToolsLaunchZonecraft", "miToolsOptions", "miViewContrastAudit"}));
     EXPECT_FALSE(window->tagPicker()->isEnabled());
     EXPECT_TRUE(window->recentItemsMenu()->menuAction()->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge"));
