@@ -118,16 +118,21 @@ struct ColourDeclarations {
     void take(QByteArrayView source, qsizetype nameStart, qsizetype nameEnd, qsizetype valueStart,
               qsizetype valueEnd) {
         const QByteArrayView property = source.sliced(nameStart, nameEnd - nameStart);
+        const bool isText = property.compare("color", Qt::CaseInsensitive) == 0;
+        const bool isBackground = property.compare("background-color", Qt::CaseInsensitive) == 0;
+        const bool isShorthand = property.compare("background", Qt::CaseInsensitive) == 0;
+        if (!isText && !isBackground && !isShorthand)
+            return; // most declarations: nothing to decode
         const QString value = QString::fromUtf8(source.sliced(valueStart, valueEnd - valueStart));
-        if (property.compare("color", Qt::CaseInsensitive) == 0) {
+        if (isText) {
             hasText = readOpaqueColour(value, &text);
             textValue = value;
             textStart = valueStart;
             textEnd = valueEnd;
-        } else if (property.compare("background-color", Qt::CaseInsensitive) == 0) {
+        } else if (isBackground) {
             hasBackground = readOpaqueColour(value, &background);
             backgroundValue = value;
-        } else if (property.compare("background", Qt::CaseInsensitive) == 0) {
+        } else {
             hasBackground = readShorthandColour(value, &background);
             backgroundValue = value;
         }

@@ -162,6 +162,8 @@ ContrastAuditPane::ContrastAuditPane(DocumentManager& documents, QWidget* parent
     m_list->setAlternatingRowColors(true);
     m_list->setModel(m_model);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A long selector or gradient keeps its full text in the tooltip, not the width.
+    m_list->header()->setMaximumSectionSize(360);
     m_list->header()->setStretchLastSection(true);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_caption->setBuddy(m_list);
