@@ -30,6 +30,12 @@ void checkAnalysis(QByteArrayView text, bool page) {
         if (item.parent >= static_cast<int>(i))
             std::abort();
     }
+    for (const ContrastPair& pair : analysis.contrast) {
+        checkRange(pair.start, pair.start, text.size());
+        checkRange(pair.textValueStart, pair.textValueEnd, text.size());
+        if (pair.ratio < 1 || pair.ratio > 21.0001 || pair.line < 1)
+            std::abort();
+    }
     // Completion looks back from the caret: try it at the end, the middle and a third.
     for (qsizetype caret : {text.size(), text.size() / 2, text.size() / 3}) {
         const CssCompletionContext context = FindCompletionContext(text, 0, caret, vocabulary);

@@ -176,6 +176,12 @@ const std::vector<CommandInfo>& commandTable() {
          {},
          "Show or hide the live preview of the page",
          "ruleforge-live-preview"},
+        {ViewContrastAudit,
+         "miViewContrastAudit",
+         "Contrast &Audit",
+         {},
+         nullptr,
+         "ruleforge-contrast-audit"},
     };
     return table;
 }

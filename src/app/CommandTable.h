@@ -79,6 +79,7 @@ enum Code : int {
     MiscWordWrap = 7025,
     MiscClose = 7026,
     ViewLivePreview = 7030,
+    ViewContrastAudit = 7031,
 };
 }
 

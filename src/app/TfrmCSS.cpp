@@ -175,6 +175,7 @@ void TfrmCSS::setVisible(bool visible) {
     if (first) {
         m_shown = true;
         RestoreWindowPlacement(this);
+        restorePanes();
     }
     QMainWindow::setVisible(visible);
     if (first)
@@ -205,6 +206,7 @@ bool TfrmCSS::FormCloseQuery() {
     m_documents->SetClosingApplication(true);
     const bool closed = CloseOpenEditors();
     // Also when a document refused: the window then stays open in the normal state.
+    savePanes();
     SaveWindowPlacement(this);
     if (!closed)
         m_documents->SetClosingApplication(false);

@@ -55,6 +55,7 @@ public:
     StatusPanes* statusPanes() const { return m_statusPanes; }
     DocumentColourLoop* colourLoop() const { return m_colourLoop; }
     QDockWidget* livePreviewDock() const { return m_dockLivePreview; }
+    QDockWidget* contrastAuditDock() const { return m_dockContrastAudit; }
 
 public:
     void setVisible(bool visible) override;
@@ -94,6 +95,8 @@ private:
     void restorePanes();
     void savePanes();
     void toggleLivePreview();
+    void createContrastAudit();
+    void toggleContrastAudit(); // command 7031
 
     QHash<int, QAction*> m_actions;
     QAction* m_tagPickerAction = nullptr;
@@ -110,6 +113,7 @@ private:
     StatusPanes* m_statusPanes = nullptr;
     DocumentColourLoop* m_colourLoop = nullptr;
     QDockWidget* m_dockLivePreview = nullptr;
+    QDockWidget* m_dockContrastAudit = nullptr;
     std::unique_ptr<RecentFiles> m_recentFiles;
     QTimer m_timMenuState;
     QStringList m_arguments;

@@ -248,6 +248,8 @@ void TfrmCSS::runMiscCommand(int code) {
         break;
     case ViewLivePreview:
         toggleLivePreview();
+    case ViewContrastAudit:
+        toggleContrastAudit();
         break;
     default:
         break;

@@ -134,6 +134,7 @@ CssAnalysis AnalyseStyleText(QByteArrayView text, bool page, const CssVocabulary
     CssAnalysis analysis;
     analysis.outline = BuildCssOutline(text, sheet);
     analysis.names = CollectCssNames(text, page, sheet);
+    analysis.contrast = AuditContrast(text, page, sheet);
     analysis.problems = std::move(sheet.problems);
     std::vector<CssProblem> more = CssChecker(text, vocabulary).check(sheet);
     analysis.problems.insert(analysis.problems.end(), std::make_move_iterator(more.begin()),

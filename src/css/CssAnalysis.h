@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContrastAudit.h"
 #include "CssSheet.h"
 
 #include <QStringList>
@@ -26,11 +27,13 @@ struct CssNames {
     void sortUnique();
 };
 
-// What one pass over a document finds: its problems, its outline and its names.
+// What one pass over a document finds: its problems, its outline, its names and the
+// contrast of its text and background colour pairs.
 struct CssAnalysis {
     std::vector<CssProblem> problems;
     std::vector<CssOutlineItem> outline;
     CssNames names;
+    std::vector<ContrastPair> contrast;
 };
 
 std::vector<CssOutlineItem> BuildCssOutline(QByteArrayView text, const CssSheet& sheet);

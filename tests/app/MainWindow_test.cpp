@@ -42,7 +42,8 @@ TEST_F(MainWindowTest, NoDocumentEnablesExactlyTheAlwaysAvailableCommands) {
                            "miHelpContactUs", "miHelpContents", "miHelpMoreHelpInternet",
                            "miHuewright", "miMiscInsertIntoDocument", "miMiscOpenFile",
                            "miMiscOpenInAssociated", "miMiscQuickStart", "miToolsLaunchPagewright",
-                           "miToolsLaunchZonecraft", "miToolsOptions", "miViewLivePreview"}));
+                           "miToolsLaunchZonecraft", "miToolsOptions", "miViewContrastAudit",
+                           "miViewLivePreview"}));
     EXPECT_FALSE(window->tagPicker()->isEnabled());
     EXPECT_TRUE(window->recentItemsMenu()->menuAction()->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge"));
