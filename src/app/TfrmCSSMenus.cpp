@@ -97,8 +97,8 @@ void TfrmCSS::createMenus() {
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    fill(view, {MiscGutter, MiscWordWrap, MiscLineNumbers, None, ViewLivePreview,
-                ViewContrastAudit, None, WindowNextDocument, WindowPreviousDocument});
+    fill(view, {MiscGutter, MiscWordWrap, MiscLineNumbers, None, ViewLivePreview, ViewContrastAudit,
+                None, WindowNextDocument, WindowPreviousDocument});
 
     QMenu* tags = bar->addMenu(QStringLiteral("T&ags"));
     tags->setObjectName(QStringLiteral("mnuTags"));
