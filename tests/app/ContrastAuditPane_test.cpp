@@ -145,3 +145,13 @@ TEST_F(ContrastAuditTest, UsesTheSuggestedColourAsOneUndoStep) {
     EXPECT_FALSE(pane()->useSuggestedColour(0));
     EXPECT_TRUE(editor()->text().contains(QStringLiteral("  color: 777;\n")));
 }
+
+TEST_F(ContrastAuditTest, WritesTheSuggestionInTheValuesOwnNotation) {
+    window->DispatchCommand(ViewContrastAudit);
+    const QByteArray sheet = "p { color: rgb(119, 119, 119); background: #fff; }\n";
+    open(QStringLiteral("notation.css"), sheet);
+    ASSERT_EQ(pane()->model()->rowCount(), 1);
+    ASSERT_TRUE(pane()->useSuggestedColour(0));
+    EXPECT_EQ(editor()->text(),
+              QStringLiteral("p { color: rgb(118, 118, 118); background: #fff; }\n"));
+}

@@ -7,6 +7,7 @@
 #include "documents/TfrmCSSEdit.h"
 
 #include "colourtool/core/ColorConversions.h"
+#include "css/CssColourValues.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -55,12 +56,9 @@ bool isMark(int column) {
     return column >= ContrastAuditModel::Aa && column <= ContrastAuditModel::AaaLarge;
 }
 
-// Hex in the letter case the value was written in; lower case for anything else.
+// The suggestion in the notation the value was written in, so rgb() stays rgb().
 QString suggestionText(const ContrastPair& pair) {
-    const QString hex = ColorToHashHex(pair.suggestion);
-    const bool upper =
-        pair.textValue.startsWith(u'#') && pair.textValue != pair.textValue.toLower();
-    return upper ? hex : hex.toLower();
+    return formatColourLike(pair.textValue, pair.suggestion);
 }
 
 } // namespace
