@@ -71,7 +71,9 @@ ColourMarks::ColourMarks(SyntaxEditor* editor) : QObject(editor), m_editor(edito
             m_refresh.start();
     });
     m_editor->installEventFilter(this);
-    m_editor->viewport()->installEventFilter(this);
+    // Kept apart: while the editor is being destroyed its viewport can no longer be asked for.
+    m_viewport = m_editor->viewport();
+    m_viewport->installEventFilter(this);
 }
 
 void ColourMarks::refresh() {
@@ -252,7 +254,7 @@ QVector<CssColourUse> ColourMarks::colourUses() const {
 bool ColourMarks::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_editor && event->type() == QEvent::Resize) {
         m_refresh.start();
-    } else if (watched == m_editor->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == m_viewport && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::ControlModifier) {
             const QPoint at = mouse->position().toPoint();

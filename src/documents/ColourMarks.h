@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QWidget;
 class SyntaxEditor;
 
 // Marks each colour value on the lines in view with its own colour, and finds and rewrites
@@ -60,6 +61,7 @@ private:
     CssTextKind documentKind() const;
 
     SyntaxEditor* m_editor;
+    QWidget* m_viewport = nullptr;
     QTimer m_refresh;
     int m_markedStart = 0;
     int m_markedEnd = 0;
