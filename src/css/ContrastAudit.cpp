@@ -217,19 +217,10 @@ void auditTag(QByteArrayView html, qsizetype tag, qsizetype end, std::vector<Con
         }
         if (!isSpace(html[i - 1]) || !startsWithNoCase(html.sliced(i, end - i), "style"))
             continue;
-        qsizetype j = i + 5;
-        while (j < end && isSpace(html[j]))
-            ++j;
-        if (j >= end || html[j] != '=')
+        qsizetype valueStart = 0;
+        qsizetype valueEnd = 0;
+        if (!attributeValueAfter(html, i + 5, end, &valueStart, &valueEnd))
             continue;
-        ++j;
-        while (j < end && isSpace(html[j]))
-            ++j;
-        const char quote = j < end && (html[j] == '"' || html[j] == '\'') ? html[j] : 0;
-        const qsizetype valueStart = quote ? j + 1 : j;
-        qsizetype valueEnd = valueStart;
-        while (valueEnd < end && (quote ? html[valueEnd] != quote : !isSpace(html[valueEnd])))
-            ++valueEnd;
         const ColourDeclarations found = readInlineStyle(html, valueStart, valueEnd);
         if (found.hasText && found.hasBackground) {
             const QString name = QString::fromUtf8(html.sliced(tag + 1, nameEnd - tag - 1));

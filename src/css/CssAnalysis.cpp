@@ -52,19 +52,10 @@ void collectAttributeNames(QByteArrayView html, CssNames& names) {
             const bool isId = !isClass && startsWithNoCase(rest, "id");
             if (!isClass && !isId)
                 continue;
-            qsizetype j = i + (isClass ? 5 : 2);
-            while (j < end && isSpace(html[j]))
-                ++j;
-            if (j >= end || html[j] != '=')
+            qsizetype valueStart = 0;
+            qsizetype valueEnd = 0;
+            if (!attributeValueAfter(html, i + (isClass ? 5 : 2), end, &valueStart, &valueEnd))
                 continue;
-            ++j;
-            while (j < end && isSpace(html[j]))
-                ++j;
-            const char quote = j < end && (html[j] == '"' || html[j] == '\'') ? html[j] : 0;
-            const qsizetype valueStart = quote ? j + 1 : j;
-            qsizetype valueEnd = valueStart;
-            while (valueEnd < end && (quote ? html[valueEnd] != quote : !isSpace(html[valueEnd])))
-                ++valueEnd;
             const QStringList words =
                 name(html, valueStart, valueEnd).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             (isClass ? names.classes : names.ids) << words;

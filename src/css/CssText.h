@@ -29,4 +29,24 @@ inline bool endsWithNoCase(QByteArrayView text, QByteArrayView suffix) {
            text.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) == 0;
 }
 
+// The value of a tag's attribute whose name ends at `at`, in a tag that ends at `end`:
+// spaces, "=", spaces, then a quoted value (without its quotes) or a bare one. False,
+// with nothing set, where no "=" follows the name.
+inline bool attributeValueAfter(QByteArrayView html, qsizetype at, qsizetype end,
+                                qsizetype* valueStart, qsizetype* valueEnd) {
+    while (at < end && isSpace(html[at]))
+        ++at;
+    if (at >= end || html[at] != '=')
+        return false;
+    ++at;
+    while (at < end && isSpace(html[at]))
+        ++at;
+    const char quote = at < end && (html[at] == '"' || html[at] == '\'') ? html[at] : 0;
+    *valueStart = quote ? at + 1 : at;
+    *valueEnd = *valueStart;
+    while (*valueEnd < end && (quote ? html[*valueEnd] != quote : !isSpace(html[*valueEnd])))
+        ++*valueEnd;
+    return true;
+}
+
 } // namespace CssText
