@@ -1,3 +1,4 @@
+#include "ColourToolWindow.h"
 #include "MainWindowFixture.h"
 
 #include "app/CommandTable.h"
@@ -16,28 +17,6 @@
 namespace {
 
 using Base = QsciScintillaBase;
-
-// Runs `act` on the colour tool's window once it is up; the tool is modal, so this has to
-// be set up before the command that opens it. `act` closes the tool, or it is closed after.
-void whenToolIsOpen(std::function<void(TfrmQuilloHuewrightMain&)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* tool = qobject_cast<TfrmQuilloHuewrightMain*>(w);
-            if (tool && tool->isVisible()) {
-                poll->stop();
-                poll->deleteLater();
-                QApplication::processEvents();
-                act(*tool);
-                if (tool->isVisible())
-                    tool->close();
-                return;
-            }
-        }
-    });
-    poll->start();
-}
 
 // Once the tool is up: `*opened` becomes the base colour it was opened with, then `colour`
 // is picked and "Use in Document" pressed.

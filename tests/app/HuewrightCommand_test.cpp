@@ -1,3 +1,4 @@
+#include "ColourToolWindow.h"
 #include "MainWindowFixture.h"
 
 #include "app/CommandTable.h"
@@ -10,26 +11,6 @@
 #include <QTimer>
 
 namespace {
-
-// Runs `inspect` on the colour tool's window once it is up, then closes it.
-void whenToolIsOpen(std::function<void(TfrmQuilloHuewrightMain&)> inspect) {
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, inspect] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* tool = qobject_cast<TfrmQuilloHuewrightMain*>(w);
-            if (tool && tool->isVisible()) {
-                poll->stop();
-                poll->deleteLater();
-                QApplication::processEvents();
-                inspect(*tool);
-                tool->close();
-                return;
-            }
-        }
-    });
-    poll->start();
-}
 
 TEST_F(MainWindowTest, LaunchHuewrightOpensTheToolModallyAndLeavesTheCaption) {
     FreeHuewrightSettings();
