@@ -98,6 +98,8 @@ void LivePreviewPane::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     startEngine();
     followActiveDocument();
+    if (m_hiddenChanges)
+        applyText();
 }
 
 void LivePreviewPane::startEngine() {
@@ -238,6 +240,10 @@ void LivePreviewPane::pageLoaded(bool ok) {
 
 void LivePreviewPane::applyText() {
     if (!m_surface || !m_editor)
+        return;
+    // A closed pane is not redrawn at each pause in typing; it catches up when shown.
+    m_hiddenChanges = !isVisible();
+    if (m_hiddenChanges)
         return;
     // Text typed while a page loads is applied once it has.
     m_stale = !m_pageLoaded;

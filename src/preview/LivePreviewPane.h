@@ -72,7 +72,8 @@ private:
     bool m_asPage = false;
     bool m_engineTried = false;
     bool m_pageLoaded = false;
-    bool m_stale = false; // typed while the page was loading
-    QPoint m_scroll;      // where a page being reloaded was scrolled to
+    bool m_stale = false;         // typed while the page was loading
+    bool m_hiddenChanges = false; // typed while the pane was closed
+    QPoint m_scroll;              // where a page being reloaded was scrolled to
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -169,3 +169,19 @@ TEST_F(LivePreviewTest, ThePaneCommandTogglesAndItsStateOutlivesTheWindow) {
 }
 
 } // namespace
+
+TEST_F(LivePreviewTest, AClosedPaneIsNotRedrawnAndCatchesUpWhenShown) {
+    docs()->OpenDocument(scratchFile("site.css", "h1 { color: rgb(0, 0, 255); }\n"), true);
+    openPane();
+    ASSERT_TRUE(waitFor(colourOf("h1"), QStringLiteral("rgb(0, 0, 255)")));
+    window->DispatchCommand(Command::ViewLivePreview);
+    ASSERT_FALSE(dock()->isVisible());
+
+    QSignalSpy updated(pane(), &LivePreviewPane::previewUpdated);
+    typeOver(QStringLiteral("0, 0, 255"), QStringLiteral("0, 128, 0"));
+    EXPECT_FALSE(updated.wait(1000));
+    EXPECT_EQ(evaluate(colourOf("h1")), QStringLiteral("rgb(0, 0, 255)"));
+
+    window->DispatchCommand(Command::ViewLivePreview);
+    EXPECT_TRUE(waitFor(colourOf("h1"), QStringLiteral("rgb(0, 128, 0)")));
+}
