@@ -146,6 +146,7 @@ TEST_F(LivePreviewTest, WithoutItsPluginThePaneSaysSo) {
     window->DispatchCommand(Command::ViewLivePreview);
     SetPreviewPluginFilesOverride({});
     EXPECT_TRUE(dock()->isVisible());
+    EXPECT_TRUE(window->contrastAuditDock()->isHidden()); // the one command, not the next
     EXPECT_EQ(pane()->surface(), nullptr);
     EXPECT_TRUE(label("lblLivePreviewMessage").startsWith("The live preview is not available"));
     EXPECT_TRUE(window->findChild<QLabel*>("lblLivePreviewMessage")->isVisible());
