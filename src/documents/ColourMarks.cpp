@@ -76,8 +76,18 @@ ColourMarks::ColourMarks(SyntaxEditor* editor) : QObject(editor), m_editor(edito
     m_viewport->installEventFilter(this);
 }
 
+void ColourMarks::setSuspended(bool suspended) {
+    m_suspended = suspended;
+    if (suspended)
+        m_refresh.stop();
+    else
+        m_refresh.start();
+}
+
 void ColourMarks::refresh() {
     m_refresh.stop();
+    if (m_suspended)
+        return;
     const long firstVisible = m_editor->SendScintilla(Base::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = m_editor->SendScintilla(Base::SCI_LINESONSCREEN);
     const long firstLine = m_editor->SendScintilla(Base::SCI_DOCLINEFROMVISIBLE, firstVisible);
@@ -86,6 +96,12 @@ void ColourMarks::refresh() {
     int start = int(m_editor->SendScintilla(Base::SCI_POSITIONFROMLINE, firstLine));
     int end = int(m_editor->SendScintilla(Base::SCI_GETLINEENDPOSITION, lastLine));
     if (end - start > 2 * kMarkedReach) {
+        // Finding the middle of the view lays the line out; styled first, that layout is
+        // the one the next paint uses instead of one made twice.
+        const long styledTo = m_editor->SendScintilla(Base::SCI_GETENDSTYLED);
+        if (styledTo < end)
+            m_editor->SendScintilla(Base::SCI_COLOURISE, static_cast<unsigned long>(styledTo),
+                                    long(end));
         const int middle = int(m_editor->SendScintilla(
             Base::SCI_POSITIONFROMPOINT,
             static_cast<unsigned long>(m_editor->viewport()->width() / 2), 0L));
