@@ -72,8 +72,7 @@ TextPosition CaretPosition(const SyntaxEditor& editor) {
     const long caret = editor.SendScintilla(Base::SCI_GETCURRENTPOS);
     const long line = editor.SendScintilla(Base::SCI_LINEFROMPOSITION, caret);
     const long start = editor.SendScintilla(Base::SCI_POSITIONFROMLINE, line);
-    const long column =
-        editor.SendScintilla(Base::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), caret);
+    const long column = editor.charactersBetween(start, caret);
     return {int(line) + 1, int(column) + 1};
 }
 

@@ -99,8 +99,7 @@ void StatusPanes::refreshCaret() {
         QStringLiteral("Line %1, column %2").arg(caret.line).arg(caret.column));
     const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
     const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
-    const long length = editor->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS,
-                                              static_cast<unsigned long>(start), end);
+    const long length = editor->charactersBetween(start, end);
     m_selection->setText(QStringLiteral("Sel %1").arg(length));
     m_selection->setAccessibleName(QStringLiteral("Selection length: %1").arg(length));
 }

@@ -3,6 +3,7 @@
 #include "DocumentLoader.h"
 #include "RtfWriter.h"
 #include "SyntaxLexer.h"
+#include "TextColumns.h"
 
 #include "platform/CheckedSaveFile.h"
 #include "text/TextFileFormat.h"
@@ -144,6 +145,11 @@ SyntaxEditor::SyntaxEditor(QWidget* parent)
     setAcceptDrops(true);
     applyChangeEventMask();
     QAccessible::installActivationObserver(this);
+    // The component's own caret report counts the column by stepping through the line one
+    // character at a time, tens of milliseconds a keystroke on a minified line. Brace
+    // matching, the rest of what that handler does, is off in this editor.
+    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &SyntaxEditor::reportCaret);
     // Counting digits is cheap, and measuring happens only when their number changes.
     connect(this, &QsciScintilla::textChanged, this, &SyntaxEditor::fitGutter);
 }
@@ -160,6 +166,27 @@ int SyntaxEditor::bytePosition(int characterOffset) const {
         SendScintilla(SCI_POSITIONRELATIVE, 0UL, static_cast<long>(characterOffset)));
     // Scintilla answers 0 for an offset beyond the end.
     return position == 0 ? length : position;
+}
+
+long SyntaxEditor::charactersBetween(long start, long end) const {
+    if (end <= start)
+        return 0;
+    const auto* bytes = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    return long(TextColumns::characterCount(QByteArrayView(bytes, end - start)));
+}
+
+void SyntaxEditor::reportCaret() {
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    if (caret == m_reportedCaret)
+        return;
+    m_reportedCaret = caret;
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const auto* bytes = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), caret - start));
+    emit cursorPositionChanged(
+        int(line), int(TextColumns::columnAfter(QByteArrayView(bytes, caret - start), tabWidth())));
 }
 
 int SyntaxEditor::characterOffset(int bytePosition) const {

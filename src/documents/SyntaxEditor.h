@@ -60,6 +60,9 @@ public:
     // Makes every line end `mode`, as one step that Undo takes back.
     void convertLineEnds(EolMode mode);
 
+    // Characters between byte positions `start` and `end`.
+    long charactersBetween(long start, long end) const;
+
     int selectionStart() const;
     void setSelectionStart(int offset);
     int selectionLength() const;
@@ -124,6 +127,8 @@ private:
     int characterOffset(int bytePosition) const;
     void markLoaded();
     void fitGutter();
+    // Says where the caret went (cursorPositionChanged), the column counted on the bytes.
+    void reportCaret();
     QByteArray rangeAsRtf(long start, long end) const;
     // Text-change notifications go out only while an assistive client can use them.
     void applyChangeEventMask();
@@ -138,6 +143,7 @@ private:
     QString m_printTitle;
     QList<class QAction*> m_contextActions;
     int m_gutterWidth = StandardGutterWidth;
+    long m_reportedCaret = -1;
     int m_gutterDigits = 0;
     int m_numbersWidth = 0;
 };

@@ -156,3 +156,42 @@ TEST(SyntaxEditor, TheGutterWidensForLineNumbersThatWouldNotFit) {
     editor.setDocumentText(QStringLiteral("p {}"));
     EXPECT_EQ(editor.marginWidth(0), 34);
 }
+
+// The caret's column and the character counts come from the bytes, not from the editing
+// component: they must still agree with what the component itself would answer.
+TEST(SyntaxEditor, CaretColumnsAndCharacterCountsAgreeWithTheComponent) {
+    const QByteArray longLine = QByteArray("a{b:c}").repeated(20000);
+    const struct {
+        QByteArray text;
+        long caret;
+    } cases[] = {
+        {"p { color: red; }", 9},
+        {"\tp\t{ x }", 4},
+        {"a\tb\t\tc", 6},
+        {"Gr\xC3\xBC\xC3\x9F\x65\t\xE2\x82\xAC x", 12},
+        {"x \xF0\x9F\x98\x80\ty", 8},
+        {"a {}\n\t\xC3\xA9\tz", 10},
+        {longLine + "\t\xC3\xA9" + longLine, 2 * 120000 + 3},
+    };
+    for (const auto& c : cases) {
+        SyntaxEditor editor;
+        editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, c.text.constData());
+        int line = -1, column = -1;
+        QObject::connect(&editor, &QsciScintilla::cursorPositionChanged,
+                         [&](int l, int col) { line = l, column = col; });
+        editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(c.caret));
+        editor.grab(); // the component reports the caret's move as it paints
+        const long lineStart = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                                    static_cast<unsigned long>(line));
+        EXPECT_EQ(column, editor.SendScintilla(QsciScintillaBase::SCI_GETCOLUMN,
+                                               static_cast<unsigned long>(c.caret)))
+            << c.text.left(40).constData();
+        EXPECT_EQ(line, editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                             static_cast<unsigned long>(c.caret)));
+        for (const long from : {0L, lineStart})
+            EXPECT_EQ(editor.charactersBetween(from, c.caret),
+                      editor.SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS,
+                                           static_cast<unsigned long>(from), c.caret))
+                << c.text.left(40).constData();
+    }
+}
