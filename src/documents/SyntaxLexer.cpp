@@ -85,6 +85,23 @@ SyntaxLexer::SyntaxLexer(QObject* parent) : QsciLexerCustom(parent) {
     setDefaultPaper(QColor(White));
 }
 
+void SyntaxLexer::setEditor(QsciScintilla* editor) {
+    if (QsciScintilla* old = this->editor())
+        disconnect(old, &QsciScintillaBase::SCN_MODIFIED, this, nullptr);
+    QsciLexerCustom::setEditor(editor);
+    m_resume.clear();
+    if (!editor)
+        return;
+    // The notices before a change are sent whatever the editor's event mask keeps back.
+    connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length) {
+                if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+                    m_resume.inserting(position, length);
+                else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
+                    m_resume.deleting(position, length);
+            });
+}
+
 const char* SyntaxLexer::language() const {
     return m_mode == Mode::StyleSheet ? "CSS" : "HTML";
 }
@@ -144,6 +161,15 @@ void SyntaxLexer::styleText(int start, int end) {
                                                              static_cast<unsigned long>(line - 1))),
                                        m_mode == Mode::StyleSheet)
             : 0;
+    // In a long line, the text before the first change and its styles are as they were.
+    const long unchanged = send(QsciScintillaBase::SCI_GETENDSTYLED);
+    const long nextLine =
+        send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
+    const long within = nextLine > from ? qMin(unchanged, nextLine - 1) : unchanged;
+    if (const auto resume = m_resume.resumeAt(from, qMin(within, to - 1))) {
+        from = resume->offset;
+        state = resume->state;
+    }
 
     // Line states concern only this lexer; a notification for each would cost more than
     // the lexing on the first pass over a large file.
@@ -165,8 +191,11 @@ void SyntaxLexer::styleText(int start, int end) {
             if (upTo <= from || upTo > to)
                 upTo = to;
         }
+        const long pieceEnd = upTo;
         state = styleLines(from, upTo, line, state);
         from = upTo;
+        if (upTo < pieceEnd && !skipRestOfLine(upTo, from, line, state))
+            break; // the rest of the document is as the earlier pass left it
     }
     send(QsciScintillaBase::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     if (m_text.capacity() > KeptBytes) { // after a pathologically long line
@@ -175,7 +204,32 @@ void SyntaxLexer::styleText(int start, int end) {
     }
 }
 
-int SyntaxLexer::styleLines(long from, long to, long& line, int state) {
+bool SyntaxLexer::skipRestOfLine(long at, long& from, long& line, int& state) {
+    const bool sheet = m_mode == Mode::StyleSheet;
+    const long lines = send(QsciScintillaBase::SCI_GETLINECOUNT);
+    const long stopLine =
+        send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(at));
+    if (stopLine + 1 >= lines) { // the last line: nothing after it depends on its end
+        send(QsciScintillaBase::SCI_STARTSTYLING,
+             static_cast<unsigned long>(send(QsciScintillaBase::SCI_GETLENGTH)));
+        return false;
+    }
+    const long next =
+        send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(stopLine + 1));
+    const auto endState = m_resume.stateAt(next);
+    if (!endState) // not noted: lex on from the stop, in the state found there
+        return true;
+    // Lines split or joined by the change may hold a stale state for this line's end.
+    send(QsciScintillaBase::SCI_SETLINESTATE, static_cast<unsigned long>(stopLine),
+         highlighting::storedForm(*endState, sheet));
+    send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(next));
+    from = next;
+    line = stopLine + 1;
+    state = *endState;
+    return true;
+}
+
+int SyntaxLexer::styleLines(long from, long& to, long& line, int state) {
     const int size = static_cast<int>(to - from);
     m_text.resize(size + 1);
     m_styles.resize(size);
@@ -187,10 +241,23 @@ int SyntaxLexer::styleLines(long from, long to, long& line, int state) {
         initial.context = highlighting::InCss;
     highlighting::Scanner scanner(m_text.constData(), size, m_styles.data(), sheet, initial);
     m_lineStates.clear();
+    m_noted.clear();
+    scanner.noteResumePoints(&m_noted, highlighting::ResumePoints::Spacing,
+                             highlighting::ResumePoints::LongLine);
+    const auto stops = m_resume.stopsBetween(from, to, from);
+    scanner.stopAtMatch(stops.data(), static_cast<int>(stops.size()));
     scanner.run(m_lineStates);
+    if (scanner.stoppedAt() >= 0) {
+        to = from + scanner.stoppedAt();
+        m_resume.lexed(from, to - 1, m_noted);
+        m_resume.settled();
+    } else {
+        m_resume.lexed(from, to, m_noted);
+    }
 
+    const int styled = static_cast<int>(to - from);
     send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(from));
-    editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(size),
+    editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(styled),
                             m_styles.constData());
     for (const int lineState : m_lineStates)
         send(QsciScintillaBase::SCI_SETLINESTATE, static_cast<unsigned long>(line++),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "highlighting/ResumePoints.h"
 #include "highlighting/SyntaxStyle.h"
 
 #include <Qsci/qscilexercustom.h>
@@ -28,7 +29,12 @@ public:
     explicit SyntaxLexer(QObject* parent = nullptr);
 
     // The editor restyles the whole document after a change of mode.
-    void setMode(Mode mode) { m_mode = mode; }
+    void setMode(Mode mode) {
+        m_mode = mode;
+        m_resume.clear();
+    }
+    // Follows the editor's changes, so the places noted in long lines move with the text.
+    void setEditor(QsciScintilla* editor) override;
     Mode mode() const { return m_mode; }
 
     using QsciLexer::defaultColor;
@@ -56,12 +62,19 @@ private:
     static constexpr int KeptBytes = 16 * 1024 * 1024;
 
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
-    // Styles the whole lines [from, to) that start at `line` in `state`; moves `line` on
-    // and returns the state at `to`.
-    int styleLines(long from, long to, long& line, int state);
+    // Styles [from, to) (whole lines, or from a place inside the first) from `state`,
+    // `line` being the line holding `from`; moves `line` on and returns the state at `to`.
+    // Where the scan meets an earlier pass's state it stops and moves `to` back there.
+    int styleLines(long from, long& to, long& line, int state);
+    // After a stop at `at` in a long line: where lexing goes on (the next line, whose
+    // state at its start the earlier pass noted) and in which state, or false when the
+    // rest of that line must be lexed after all.
+    bool skipRestOfLine(long at, long& from, long& line, int& state);
 
     Mode m_mode = Mode::Html;
     QByteArray m_text;
     QByteArray m_styles;
     std::vector<int> m_lineStates;
+    std::vector<highlighting::Scanner::ResumePoint> m_noted;
+    highlighting::ResumePoints m_resume;
 };

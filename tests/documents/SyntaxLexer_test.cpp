@@ -549,6 +549,73 @@ TEST(SyntaxLexer, EditRestylesFromTheChangedLine) {
     EXPECT_EQ(page.styleAt(0), S::Tag);
 }
 
+// A change in a minified line is lexed from a noted place before it and only until the
+// state is the noted one again; whatever is edited, the styles and line states must be
+// those a fresh pass over the same text gives.
+TEST(SyntaxLexer, EditsInLongLinesStyleAsAFreshPassWould) {
+    const QByteArray sheetRule =
+        "/*x*/.a-1>b:hover,#c .d{color:#3a7fc0;font:\"A B\",serif;background:url(i.png) "
+        "!important}@media (max-width:6px){.e{margin:0 auto}}";
+    const QByteArray pageRule = "<p class=\"a\">t<!--c--></p><style>.a{color:red}</style>"
+                                "<script>var s='}';/*x*/</script><b>u</b>";
+    const char* pieces[] = {"/*",        "*/",        "\"",      "'",        "{",
+                            "}",         ";",         ":",       "x",        "\n",
+                            "\r\n",      "@media a{", "<style>", "</style>", "<script>",
+                            "</script>", "<!--",      "-->",     "\xC3\xA9"};
+    for (const Mode mode : {Mode::StyleSheet, Mode::Html}) {
+        const QByteArray rule = mode == Mode::StyleSheet ? sheetRule : pageRule;
+        const QByteArray longLine = rule.repeated(40 * 1024 / rule.size());
+        Harness h(mode);
+        h.setText(longLine + "\nshort {}\n" + longLine + longLine);
+        h.colourise();
+        unsigned seed = 7;
+        auto next = [&seed](long bound) {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<long>((seed >> 8) % static_cast<unsigned>(bound));
+        };
+        for (int edit = 0; edit < 80; ++edit) {
+            const long at = next(h.length());
+            if (next(3) == 0)
+                h.remove(at, std::min(1 + next(6), h.length() - at));
+            else
+                h.insert(at, pieces[next(std::size(pieces))]);
+            if (next(4) != 0) // now and then two changes before the view asks for styles
+                h.colourise(h.endStyled(), -1);
+            if (edit % 8 != 7)
+                continue;
+            h.colourise(h.endStyled(), -1);
+            Harness fresh(mode);
+            const long n = h.length();
+            QByteArray text(static_cast<int>(n + 1), '\0');
+            h.editor.SendScintilla(QsciScintillaBase::SCI_GETTEXT, n + 1, text.data());
+            fresh.setText(text.left(static_cast<int>(n)));
+            fresh.colourise();
+            ASSERT_EQ(h.styles(), fresh.styles()) << "mode " << int(mode) << ", edit " << edit;
+            const long lines = h.send(QsciScintillaBase::SCI_GETLINECOUNT);
+            for (long line = 0; line + 1 < lines; ++line)
+                ASSERT_EQ(h.send(QsciScintillaBase::SCI_GETLINESTATE, line),
+                          fresh.send(QsciScintillaBase::SCI_GETLINESTATE, line))
+                    << "mode " << int(mode) << ", edit " << edit << ", line " << line;
+        }
+    }
+
+    // And it does stop: one character typed in the middle of a line of a megabyte restyles
+    // a little of it, not all of it.
+    Harness big(Mode::StyleSheet);
+    big.setText(sheetRule.repeated(1024 * 1024 / sheetRule.size()));
+    big.colourise();
+    long restyled = 0;
+    QObject::connect(&big.editor, &QsciScintillaBase::SCN_MODIFIED,
+                     [&](int, int type, const char*, int length) {
+                         if (type & QsciScintillaBase::SC_MOD_CHANGESTYLE)
+                             restyled += length;
+                     });
+    big.insert(big.length() / 2, "x");
+    big.colourise(big.endStyled(), -1);
+    EXPECT_GT(restyled, 0);
+    EXPECT_LT(restyled, 64 * 1024);
+}
+
 // Every byte of a character gets the same style, in UTF-8 and in single-byte documents.
 TEST(SyntaxLexer, MultiByteCharactersStayWhole) {
     const QByteArray utf8 = QStringLiteral("<p title=\"Grüße\">Straße 3€ &amp; ünï</p>\n"

@@ -4,6 +4,8 @@
 
 #include "SyntaxStyle.h"
 
+#include <algorithm>
+
 namespace highlighting {
 
 void Scanner::findLineEnd() {
@@ -18,6 +20,8 @@ void Scanner::run(std::vector<int>& lineStates) {
     while (m_pos < m_length) {
         if (m_pos < m_lineEnd) {
             step();
+            if (m_pos >= m_nextCheck && checkpoint())
+                return;
             continue;
         }
         int next = m_pos + 1;
@@ -29,11 +33,41 @@ void Scanner::run(std::vector<int>& lineStates) {
             m_st.script = Code;
         take(next, lineEndStyle());
         lineStates.push_back(m_st.encode());
+        if (m_notes && m_lineEnd - m_lineStart >= m_longLine)
+            m_notes->push_back({m_pos, m_st.encode()});
         m_lineStart = m_pos;
         m_regexAllowed = true;
         m_continued = false;
         findLineEnd();
     }
+}
+
+bool Scanner::checkpoint() {
+    m_nextCheck = INT_MAX;
+    if (m_st.context == InScript) { // look again after the next step
+        m_nextCheck = m_pos + 1;
+        return false;
+    }
+    while (m_earlierIndex < m_earlierCount && m_earlier[m_earlierIndex].offset < m_pos)
+        ++m_earlierIndex;
+    if (m_earlierIndex < m_earlierCount) {
+        const ResumePoint& earlier = m_earlier[m_earlierIndex];
+        if (earlier.offset == m_pos && earlier.state == m_st.encode()) {
+            m_stoppedAt = m_pos;
+            return true;
+        }
+        m_nextCheck = earlier.offset > m_pos ? earlier.offset : m_pos + 1;
+    }
+    if (m_notes && m_lineEnd - m_lineStart >= m_longLine) {
+        if (m_pos >= m_nextNote) {
+            m_notes->push_back({m_pos, m_st.encode()});
+            m_nextNote = m_pos + m_spacing;
+        }
+        m_nextCheck = std::min(m_nextCheck, m_nextNote);
+    } else if (m_notes) {
+        m_nextCheck = std::min(m_nextCheck, m_lineEnd); // a later line may be long
+    }
+    return false;
 }
 
 // Line ends take the style of what goes on across them, so filled styles stay whole.
