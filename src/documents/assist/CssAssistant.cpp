@@ -46,7 +46,7 @@ CssAssistant::CssAssistant(SyntaxEditor* editor, QObject* parent)
             scheduleAnalysis();
     });
     // A load brings its text in with those notices off.
-    connect(editor, &SyntaxEditor::textLoaded, this, &CssAssistant::scheduleAnalysis);
+    connect(editor, &SyntaxEditor::textLoaded, this, &CssAssistant::analyseSoon);
     connect(editor, &QsciScintillaBase::SCN_CHARADDED, this, &CssAssistant::charAdded);
     connect(editor, &QsciScintilla::userListActivated, this, &CssAssistant::listActivated);
 }
@@ -75,8 +75,19 @@ void CssAssistant::setSuspended(bool suspended) {
         ++m_generation; // a check of part of the text would be wrong about the whole
         m_pending = true;
     } else {
-        scheduleAnalysis();
+        analyseSoon();
     }
+}
+
+void CssAssistant::analyseSoon() {
+    m_pending = true;
+    if (m_suspended)
+        return;
+    m_checkTimer.stop();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_suspended && !m_checkTimer.isActive())
+            startAnalysis();
+    });
 }
 
 void CssAssistant::analyseNow() {
