@@ -16,9 +16,14 @@
 namespace {
 
 #ifdef RF_HEAP_RESERVE
-// The C library's own defaults, put back once the editor has its buffers.
+// Put back once the editor has its buffers. Once set by hand, the C library no longer
+// raises its mapping threshold when a large block is freed, as it would by itself; the
+// values it would reach are set instead. Otherwise every large block, such as the layout
+// of a minified line that the editor makes anew at each keystroke, would get a fresh
+// mapping whose every page faults in again.
 constexpr int kDefaultMmapMax = 65536;
-constexpr int kDefaultTrimThreshold = 128 * 1024;
+constexpr int kSettledMmapThreshold = 32 << 20;
+constexpr int kSettledTrimThreshold = 2 * kSettledMmapThreshold;
 // Pages touched between looks at the clock.
 constexpr qint64 kTouchStep = 256 << 10;
 
@@ -26,7 +31,9 @@ constexpr qint64 kTouchStep = 256 << 10;
 // release; from the heap instead, a released block stays where the next request finds it.
 void keepLargeBlocksInHeap(bool keep) {
     mallopt(M_MMAP_MAX, keep ? 0 : kDefaultMmapMax);
-    mallopt(M_TRIM_THRESHOLD, keep ? INT_MAX : kDefaultTrimThreshold);
+    if (!keep)
+        mallopt(M_MMAP_THRESHOLD, kSettledMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, keep ? INT_MAX : kSettledTrimThreshold);
 }
 
 // Asks for the block to be backed by large pages where the system offers them on request:
