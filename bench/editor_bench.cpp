@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -92,6 +93,20 @@ BENCHMARK(KeystrokeInMinified)
     ->Args({5, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+// The same keystroke as the keyboard brings it: the editor also finds the caret's place on
+// screen before the new character is styled, which lays the line out once more.
+void KeyPressInMinified(benchmark::State& state) {
+    QTemporaryDir dir;
+    const qint64 bytes = state.range(0) << 20;
+    const auto editor = openSheet(dir, bytes, true, bytes / 2);
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(editor.get(), &press);
+        benchmark::DoNotOptimize(editor->grab());
+    }
+}
+BENCHMARK(KeyPressInMinified)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Copying a 256 KB selection, the largest that is also offered as Rich Text. The platform's
 // selection buffer takes such a copy whenever a selection changes.

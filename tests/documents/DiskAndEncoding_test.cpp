@@ -66,7 +66,7 @@ TEST_F(DiskChangesTest, AReloadedSheetIsCheckedAgain) {
     QTRY_VERIFY(bar(document) && bar(document)->isVisible());
     QSignalSpy checked(checker, &CssAssistant::analysed);
     QTest::mouseClick(bar(document)->reloadButton(), Qt::LeftButton);
-    ASSERT_TRUE(checked.wait(5000));
+    ASSERT_TRUE(!checked.isEmpty() || checked.wait(5000));
     EXPECT_TRUE(checker->analysis().problems.empty());
 }
 

@@ -83,11 +83,9 @@ void CssAssistant::analyseSoon() {
     m_pending = true;
     if (m_suspended)
         return;
-    m_checkTimer.stop();
-    QTimer::singleShot(0, this, [this] {
-        if (!m_suspended && !m_checkTimer.isActive())
-            startAnalysis();
-    });
+    // Started here rather than from the event loop: the first drawing of a minified file
+    // is queued already and would hold the check back until it is done.
+    startAnalysis();
 }
 
 void CssAssistant::analyseNow() {

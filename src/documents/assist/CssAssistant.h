@@ -44,8 +44,8 @@ public:
     void analyseNow();
     // Checks after the usual pause.
     void scheduleAnalysis();
-    // Checks as soon as the window is free: a text that has just come in whole gets no
-    // pause for typing, so its check runs beside the first drawing of it.
+    // Checks now: a text that has just come in whole gets no pause for typing, and a large
+    // one is checked on a worker beside the first drawing of it.
     void analyseSoon();
     // While suspended (the document's text is still coming in) nothing is checked and a
     // check under way is dropped; resuming checks the whole text at once.
