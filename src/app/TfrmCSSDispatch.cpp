@@ -248,6 +248,7 @@ void TfrmCSS::runMiscCommand(int code) {
         break;
     case ViewLivePreview:
         toggleLivePreview();
+        break;
     case ViewContrastAudit:
         toggleContrastAudit();
         break;
