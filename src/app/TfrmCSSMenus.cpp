@@ -2,6 +2,8 @@
 #include "CommandTable.h"
 #include "TfrmCSS.h"
 
+#include "platform/DeferredIcon.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QIcon>
@@ -13,9 +15,10 @@
 
 namespace {
 
+// Most commands wait in menus that are not open at start: their pictures are read when
+// first shown.
 QIcon themedIcon(const char* name) {
-    const QString icon = QString::fromLatin1(name);
-    return QIcon::fromTheme(icon, QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+    return DeferredThemedIcon(QString::fromLatin1(name));
 }
 
 } // namespace
