@@ -78,6 +78,10 @@ ColourMarks::ColourMarks(SyntaxEditor* editor) : QObject(editor), m_editor(edito
 
 void ColourMarks::refresh() {
     m_refresh.stop();
+    // Nothing is in view of a hidden editor (a document still loading, or behind another
+    // tab); marking would style its text for nobody. Showing it marks again.
+    if (!m_editor->isVisible())
+        return;
     const long firstVisible = m_editor->SendScintilla(Base::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = m_editor->SendScintilla(Base::SCI_LINESONSCREEN);
     const long firstLine = m_editor->SendScintilla(Base::SCI_DOCLINEFROMVISIBLE, firstVisible);
@@ -252,7 +256,7 @@ QVector<CssColourUse> ColourMarks::colourUses() const {
 }
 
 bool ColourMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_editor && event->type() == QEvent::Resize) {
+    if (watched == m_editor && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         m_refresh.start();
     } else if (watched == m_viewport && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
