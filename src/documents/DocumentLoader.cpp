@@ -42,17 +42,20 @@ int DocumentLoader::percent() const {
 }
 
 bool DocumentLoader::readPiece(QString* error) {
-    m_piece = m_file.read(kPieceBytes);
-    if (m_piece.isEmpty() && m_file.error() != QFileDevice::NoError) {
+    // Every piece goes through the same buffer: a new one for each would be fresh memory
+    // each time, and the system's first touch of fresh pages costs more than the copy.
+    m_buffer.resize(kPieceBytes);
+    const qint64 read = m_file.read(m_buffer.data(), kPieceBytes);
+    if (read < 0) {
         if (error)
             *error = QStringLiteral("Cannot read file \"%1\". %2")
                          .arg(QDir::toNativeSeparators(m_path), m_file.errorString());
         return false;
     }
-    const auto mark = static_cast<qsizetype>(
-        m_format.feed(m_piece.constData(), static_cast<std::size_t>(m_piece.size())));
-    m_editor->appendLoaded(m_piece.constData() + mark, m_piece.size() - mark);
-    m_done += m_piece.size();
+    const char* piece = m_buffer.constData();
+    const auto mark = static_cast<qint64>(m_format.feed(piece, static_cast<std::size_t>(read)));
+    m_editor->appendLoaded(piece + mark, read - mark);
+    m_done += read;
     return true;
 }
 
@@ -115,6 +118,7 @@ void DocumentLoader::finish() {
     m_slices.stop();
     m_running = false;
     m_file.close();
+    m_buffer = QByteArray();
     m_editor->setReadOnly(m_wasReadOnly);
     m_editor->finishLoad(m_format, m_path);
     emit progressed(100);
@@ -126,7 +130,7 @@ void DocumentLoader::stop() {
     m_reserve.reset();
     m_running = false;
     m_file.close();
-    m_piece = QByteArray();
+    m_buffer = QByteArray();
     m_editor->setReadOnly(m_wasReadOnly);
     m_editor->abandonLoad();
 }

@@ -61,7 +61,7 @@ private:
     QString m_path;
     QFile m_file;
     TextFileFormat m_format;
-    QByteArray m_piece;
+    QByteArray m_buffer; // the piece of the file read last
     qint64 m_done = 0;
     QTimer m_slices;
     bool m_running = false;
