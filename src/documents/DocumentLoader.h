@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/LineCounter.h"
 #include "text/TextFileFormat.h"
 
 #include <QByteArray>
@@ -49,8 +50,22 @@ signals:
     void cancelled();
 
 private:
+    // A load counts the file's lines, then makes the editor's memory ready, then reads the
+    // text into it.
+    enum class Phase { Counting, Preparing, Reading };
+
+    // Reads the next piece of the file into m_buffer and returns its size; -1, with `error`
+    // saying why, at a read error.
+    qint64 readNext(QString* error);
     // Appends the next piece of the file; false, with `error` saying why, at a read error.
     bool readPiece(QString* error);
+    // Counts lines for a slice, then readies the line table and the memory's reserve;
+    // false, with `error` saying why, at a read error.
+    bool countLines(QString* error);
+    // Returns what the editor holds for it.
+    qint64 reserveLines(qint64 lines);
+    // Takes out the line end reserveLines left in, once text follows it.
+    void dropSpareLineEnd();
     // Readies the editor's memory a slice at a time; true once the editor has it.
     bool prepareMemory();
     void runSlice();
@@ -62,7 +77,11 @@ private:
     QFile m_file;
     TextFileFormat m_format;
     QByteArray m_buffer; // the piece of the file read last
+    Phase m_phase = Phase::Counting;
+    LineCounter m_lines;
+    qint64 m_counted = 0;
     qint64 m_done = 0;
+    bool m_spareLineEnd = false; // the line end that keeps the line table's size is in
     QTimer m_slices;
     bool m_running = false;
     bool m_wasReadOnly = false;
