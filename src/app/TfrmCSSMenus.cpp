@@ -25,7 +25,8 @@ QIcon themedIcon(const char* name) {
 
 void TfrmCSS::createActions() {
     for (const CommandInfo& info : commandTable()) {
-        auto* action = new QAction(themedIcon(info.icon), QString::fromLatin1(info.caption), this);
+        auto* action = new QAction(info.icon ? themedIcon(info.icon) : QIcon(),
+                                   QString::fromLatin1(info.caption), this);
         action->setObjectName(QString::fromLatin1(info.name));
         action->setData(info.code);
         if (info.alternate.isEmpty())

@@ -271,6 +271,18 @@ TEST_F(MainWindowTest, CommandLineOpensExistingFilesInOrderAndSkipsTheRest) {
     EXPECT_TRUE(action(FileSave)->isEnabled());
 }
 
+// Command pictures are read when first drawn, and say they are there before that: each
+// must then come out as a picture.
+TEST_F(MainWindowTest, EveryCommandPictureDrawsWhenAskedFor) {
+    for (const CommandInfo& info : commandTable()) {
+        if (!info.icon)
+            continue;
+        const QIcon icon = window->action(info.code)->icon();
+        EXPECT_FALSE(icon.isNull()) << info.name;
+        EXPECT_FALSE(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled).isNull()) << info.name;
+    }
+}
+
 // The picture behind the documents is drawn when first painted: it shows once the last
 // document of a start with files is closed, and with no files at once.
 TEST_F(MainWindowTest, TheBackgroundPictureShowsWhenNoDocumentCoversIt) {
