@@ -19,7 +19,9 @@ class SyntaxEditor;
 // the event loop (start), so that while a large file comes in the window keeps answering,
 // repaints and shows how far the load has come, and the load can be cancelled. The bytes
 // go straight into the editor's buffer with no whole-file copy and no detour through
-// QString; their encoding is judged as they pass, by TextFileFormat.
+// QString; their encoding is judged as they pass, by TextFileFormat. A sliced load reads
+// the file twice: first to count its lines, so the editor's memory for them and for the
+// text is ready before the text comes.
 class DocumentLoader : public QObject {
     Q_OBJECT
 public:
@@ -62,7 +64,8 @@ private:
     // Counts lines for a slice, then readies the line table and the memory's reserve;
     // false, with `error` saying why, at a read error.
     bool countLines(QString* error);
-    // Returns what the editor holds for it.
+    // Readies the editor's table of line starts for `lines` lines; returns the bytes of text
+    // and styles the editor took for that, which it gives back as it takes its large blocks.
     qint64 reserveLines(qint64 lines);
     // Takes out the line end reserveLines left in, once text follows it.
     void dropSpareLineEnd();
