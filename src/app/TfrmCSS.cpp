@@ -1,5 +1,6 @@
 #include "TfrmCSS.h"
 
+#include "BackgroundPicture.h"
 #include "CommandTable.h"
 #include "DocumentColourLoop.h"
 #include "MainWindowPlacement.h"
@@ -25,10 +26,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QSvgRenderer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -38,21 +37,6 @@ static void registerPictures() {
     Q_INIT_RESOURCE(pictures);
     Q_INIT_RESOURCE(icons);
 }
-
-namespace {
-
-QPixmap picture(const QString& name, const QSize& fallbackSize, qreal pixelRatio) {
-    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
-    const QSize size = renderer.isValid() ? renderer.defaultSize() : fallbackSize;
-    QPixmap pixmap(size * pixelRatio);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
-} // namespace
 
 TfrmCSS::TfrmCSS(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent), m_recentFiles(std::make_unique<RecentFiles>()), m_arguments(arguments) {
@@ -150,11 +134,7 @@ QWidget* TfrmCSS::createBackground() {
     QPalette palette = background->palette();
     palette.setColor(QPalette::Window, Qt::black);
     background->setPalette(palette);
-    auto* image = new QLabel(background);
-    image->setObjectName(QStringLiteral("imgBKG"));
-    image->setPixmap(picture(QStringLiteral("background"), QSize(420, 300), devicePixelRatioF()));
-    image->setAttribute(Qt::WA_TranslucentBackground);
-    image->adjustSize();
+    auto* image = new BackgroundPicture(background);
     image->move(4, 4);
     return background;
 }

@@ -2,6 +2,8 @@
 #include "CommandTable.h"
 #include "TfrmCSS.h"
 
+#include "platform/DeferredIcon.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QIcon>
@@ -13,16 +15,18 @@
 
 namespace {
 
+// Most commands wait in menus that are not open at start: their pictures are read when
+// first shown.
 QIcon themedIcon(const char* name) {
-    const QString icon = QString::fromLatin1(name);
-    return QIcon::fromTheme(icon, QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+    return DeferredThemedIcon(QString::fromLatin1(name));
 }
 
 } // namespace
 
 void TfrmCSS::createActions() {
     for (const CommandInfo& info : commandTable()) {
-        auto* action = new QAction(themedIcon(info.icon), QString::fromLatin1(info.caption), this);
+        auto* action = new QAction(info.icon ? themedIcon(info.icon) : QIcon(),
+                                   QString::fromLatin1(info.caption), this);
         action->setObjectName(QString::fromLatin1(info.name));
         action->setData(info.code);
         if (info.alternate.isEmpty())

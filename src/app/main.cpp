@@ -1,6 +1,6 @@
+#include "DeferredIconStyle.h"
 #include "StartUp.h"
 #include "TfrmCSS.h"
-#include "ToolBarArrowStyle.h"
 
 #include "platform/AppPaths.h"
 #include "platform/EarlyOptions.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         return 0;
     QApplication app(argc, argv);
     // Over whichever style was chosen, on the command line or by the desktop.
-    QApplication::setStyle(new ToolBarArrowStyle(QApplication::style()->name()));
+    QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationName(Product::kName);
     QApplication::setApplicationVersion(Product::kVersion);

@@ -86,7 +86,10 @@ void ColourMarks::setSuspended(bool suspended) {
 
 void ColourMarks::refresh() {
     m_refresh.stop();
-    if (m_suspended)
+    // Nothing is in view of a hidden editor (behind another tab), and a loading text is
+    // partial and unstyled; marking would style and lay it out for nobody. Showing the
+    // editor or the end of the load marks again.
+    if (m_suspended || !m_editor->isVisible())
         return;
     const long firstVisible = m_editor->SendScintilla(Base::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = m_editor->SendScintilla(Base::SCI_LINESONSCREEN);
@@ -268,7 +271,7 @@ QVector<CssColourUse> ColourMarks::colourUses() const {
 }
 
 bool ColourMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_editor && event->type() == QEvent::Resize) {
+    if (watched == m_editor && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         m_refresh.start();
     } else if (watched == m_viewport && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

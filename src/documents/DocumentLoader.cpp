@@ -12,6 +12,8 @@ constexpr qint64 kPieceBytes = 512 << 10;
 // A slice reads pieces for this long, then the event loop has its turn: keys, paints and
 // the Cancel button wait no longer than a slice.
 constexpr qint64 kSliceMilliseconds = 25;
+// Below this many lines the editor's line table grows by too little to matter.
+constexpr qint64 kReservedLinesFrom = 1 << 15;
 
 } // namespace
 
@@ -34,25 +36,38 @@ bool DocumentLoader::open(QString* error) {
 }
 
 int DocumentLoader::percent() const {
-    // Making the memory ready counts as part of the way, by its bytes.
-    const qint64 reserved = m_reserve ? m_reserve->size() : m_reserveSize;
-    const qint64 prepared = m_reserve ? m_reserve->prepared() : m_reserveSize;
-    const qint64 total = m_file.size() + reserved;
-    return total > 0 ? static_cast<int>(100 * (m_done + prepared) / total) : 0;
+    // Counting the lines and making the memory ready count as part of the way, by the
+    // bytes they go through.
+    qint64 prepared = 0;
+    if (m_phase == Phase::Preparing)
+        prepared = m_reserve->prepared();
+    else if (m_phase == Phase::Reading)
+        prepared = m_reserveSize;
+    const qint64 total = 2 * m_file.size() + m_reserveSize;
+    return total > 0 ? static_cast<int>(100 * (m_counted + prepared + m_done) / total) : 0;
+}
+
+qint64 DocumentLoader::readNext(QString* error) {
+    // Every piece goes through the same buffer: a new one for each would be fresh memory
+    // each time, and the system's first touch of fresh pages costs more than the copy.
+    m_buffer.resize(kPieceBytes);
+    const qint64 read = m_file.read(m_buffer.data(), kPieceBytes);
+    if (read < 0 && error)
+        *error = QStringLiteral("Cannot read file \"%1\". %2")
+                     .arg(QDir::toNativeSeparators(m_path), m_file.errorString());
+    return read;
 }
 
 bool DocumentLoader::readPiece(QString* error) {
-    m_piece = m_file.read(kPieceBytes);
-    if (m_piece.isEmpty() && m_file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot read file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(m_path), m_file.errorString());
+    const qint64 read = readNext(error);
+    if (read < 0)
         return false;
-    }
-    const auto mark = static_cast<qsizetype>(
-        m_format.feed(m_piece.constData(), static_cast<std::size_t>(m_piece.size())));
-    m_editor->appendLoaded(m_piece.constData() + mark, m_piece.size() - mark);
-    m_done += m_piece.size();
+    const char* piece = m_buffer.constData();
+    const auto mark = static_cast<qint64>(m_format.feed(piece, static_cast<std::size_t>(read)));
+    m_editor->appendLoaded(piece + mark, read - mark);
+    if (read > mark)
+        dropSpareLineEnd();
+    m_done += read;
     return true;
 }
 
@@ -72,23 +87,83 @@ void DocumentLoader::start() {
     m_running = true;
     m_wasReadOnly = m_editor->isReadOnly();
     m_editor->setReadOnly(true);
-    m_reserve = std::make_unique<HeapReserve>(SyntaxEditor::loadBufferSizes(m_file.size()));
-    m_reserveSize = m_reserve->size();
+    for (const qint64 bytes : SyntaxEditor::loadBufferSizes(m_file.size()))
+        m_reserveSize += bytes;
+    m_phase = Phase::Counting;
     m_slices.start();
 }
 
-bool DocumentLoader::prepareMemory() {
-    if (!m_reserve)
+bool DocumentLoader::countLines(QString* error) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_file.atEnd() && clock.elapsed() < kSliceMilliseconds) {
+        const qint64 read = readNext(error);
+        if (read < 0)
+            return false;
+        m_lines.feed(QByteArrayView(m_buffer.constData(), read));
+        m_counted += read;
+    }
+    if (!m_file.atEnd())
         return true;
+    m_buffer = QByteArray(); // not held while the memory is made ready
+    if (!m_file.seek(0)) {
+        *error = QStringLiteral("Cannot read file \"%1\". %2")
+                     .arg(QDir::toNativeSeparators(m_path), m_file.errorString());
+        return false;
+    }
+    // The editor's text and styles for the line ends go as it takes its large blocks.
+    const qint64 held = reserveLines(m_lines.lines());
+    m_reserve = std::make_unique<HeapReserve>(SyntaxEditor::loadBufferSizes(m_file.size()), held);
+    m_phase = Phase::Preparing;
+    return true;
+}
+
+qint64 DocumentLoader::reserveLines(qint64 lines) {
+    // The editor keeps where each line starts in one table, which it makes a sixth to a
+    // third larger whenever it is full, holding the old table and the new one at once: for
+    // a file of a million lines megabytes more, just when the process holds the most. Line
+    // ends put in before the text and taken out again leave the table at its full size, and
+    // the text then fills it without a move. One of them stays until some text is in, as
+    // emptying the document gives the table back; the load's start, while the editor is
+    // read-only, leaves it alone.
+    if (lines < kReservedLinesFrom)
+        return 0;
+    const QByteArray lineEnds(static_cast<qsizetype>(lines), '\n');
+    m_editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
+    m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    m_editor->setReadOnly(false);
+    // Room for one more: the editor makes its buffer larger when the text fills it.
+    m_editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
+                            static_cast<unsigned long>(lineEnds.size() + 1));
+    m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
+                            static_cast<unsigned long>(lineEnds.size()), lineEnds.constData());
+    m_editor->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, 1UL, long(lineEnds.size() - 1));
+    m_editor->setReadOnly(true);
+    m_spareLineEnd = true;
+    return 2 * (lineEnds.size() + 1);
+}
+
+bool DocumentLoader::prepareMemory() {
     if (!m_reserve->prepare(kSliceMilliseconds))
         return false;
     m_reserve->handOver([this] { m_editor->beginLoad(m_file.size()); });
     m_reserve.reset();
+    m_phase = Phase::Reading;
     return true;
 }
 
 void DocumentLoader::runSlice() {
-    if (!prepareMemory()) {
+    QString error;
+    if (m_phase == Phase::Counting) {
+        if (!countLines(&error)) {
+            stop();
+            emit failed(error);
+        } else {
+            emit progressed(percent());
+        }
+        return;
+    }
+    if (m_phase == Phase::Preparing && !prepareMemory()) {
         emit progressed(percent());
         return;
     }
@@ -96,7 +171,6 @@ void DocumentLoader::runSlice() {
     clock.start();
     // The editor refuses text while read-only, and it is read-only to everyone else.
     m_editor->setReadOnly(false);
-    QString error;
     bool ok = true;
     while (ok && !m_file.atEnd() && clock.elapsed() < kSliceMilliseconds)
         ok = readPiece(&error);
@@ -111,10 +185,20 @@ void DocumentLoader::runSlice() {
     }
 }
 
+void DocumentLoader::dropSpareLineEnd() {
+    if (!m_spareLineEnd)
+        return;
+    m_editor->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, 0UL, 1L);
+    m_spareLineEnd = false;
+}
+
 void DocumentLoader::finish() {
     m_slices.stop();
     m_running = false;
     m_file.close();
+    m_buffer = QByteArray();
+    m_editor->setReadOnly(false);
+    dropSpareLineEnd(); // a file with nothing after its mark brought no text to make way
     m_editor->setReadOnly(m_wasReadOnly);
     m_editor->finishLoad(m_format, m_path);
     emit progressed(100);
@@ -126,7 +210,8 @@ void DocumentLoader::stop() {
     m_reserve.reset();
     m_running = false;
     m_file.close();
-    m_piece = QByteArray();
+    m_buffer = QByteArray();
+    m_spareLineEnd = false;
     m_editor->setReadOnly(m_wasReadOnly);
     m_editor->abandonLoad();
 }

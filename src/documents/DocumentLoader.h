@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/LineCounter.h"
 #include "text/TextFileFormat.h"
 
 #include <QByteArray>
@@ -18,7 +19,9 @@ class SyntaxEditor;
 // the event loop (start), so that while a large file comes in the window keeps answering,
 // repaints and shows how far the load has come, and the load can be cancelled. The bytes
 // go straight into the editor's buffer with no whole-file copy and no detour through
-// QString; their encoding is judged as they pass, by TextFileFormat.
+// QString; their encoding is judged as they pass, by TextFileFormat. A sliced load reads
+// the file twice: first to count its lines, so the editor's memory for them and for the
+// text is ready before the text comes.
 class DocumentLoader : public QObject {
     Q_OBJECT
 public:
@@ -49,8 +52,23 @@ signals:
     void cancelled();
 
 private:
+    // A load counts the file's lines, then makes the editor's memory ready, then reads the
+    // text into it.
+    enum class Phase { Counting, Preparing, Reading };
+
+    // Reads the next piece of the file into m_buffer and returns its size; -1, with `error`
+    // saying why, at a read error.
+    qint64 readNext(QString* error);
     // Appends the next piece of the file; false, with `error` saying why, at a read error.
     bool readPiece(QString* error);
+    // Counts lines for a slice, then readies the line table and the memory's reserve;
+    // false, with `error` saying why, at a read error.
+    bool countLines(QString* error);
+    // Readies the editor's table of line starts for `lines` lines; returns the bytes of text
+    // and styles the editor took for that, which it gives back as it takes its large blocks.
+    qint64 reserveLines(qint64 lines);
+    // Takes out the line end reserveLines left in, once text follows it.
+    void dropSpareLineEnd();
     // Readies the editor's memory a slice at a time; true once the editor has it.
     bool prepareMemory();
     void runSlice();
@@ -61,8 +79,12 @@ private:
     QString m_path;
     QFile m_file;
     TextFileFormat m_format;
-    QByteArray m_piece;
+    QByteArray m_buffer; // the piece of the file read last
+    Phase m_phase = Phase::Counting;
+    LineCounter m_lines;
+    qint64 m_counted = 0;
     qint64 m_done = 0;
+    bool m_spareLineEnd = false; // the line end that keeps the line table's size is in
     QTimer m_slices;
     bool m_running = false;
     bool m_wasReadOnly = false;

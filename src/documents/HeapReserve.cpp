@@ -54,9 +54,10 @@ void preferLargePages(char* data, qint64 size) {
 
 } // namespace
 
-HeapReserve::HeapReserve(const QList<qint64>& blocks) {
+HeapReserve::HeapReserve(const QList<qint64>& blocks, qint64 heldByEditor) {
     for (const qint64 bytes : blocks)
         m_size += bytes;
+    m_heldByEditor = std::clamp<qint64>(heldByEditor, 0, m_size);
 #ifdef RF_HEAP_RESERVE
     keepLargeBlocksInHeap(true);
     for (const qint64 bytes : blocks) {
@@ -70,7 +71,7 @@ HeapReserve::HeapReserve(const QList<qint64>& blocks) {
     }
 #endif
     if (m_blocks.isEmpty())
-        m_prepared = m_size;
+        m_prepared = readied();
 }
 
 HeapReserve::~HeapReserve() {
@@ -86,12 +87,12 @@ bool HeapReserve::prepare(qint64 milliseconds) {
     clock.start();
     const qint64 page = sysconf(_SC_PAGESIZE);
     // m_prepared counts through the blocks one after the other.
-    while (!m_blocks.isEmpty() && m_prepared < m_size && clock.elapsed() < milliseconds) {
+    while (!m_blocks.isEmpty() && m_prepared < readied() && clock.elapsed() < milliseconds) {
         qint64 start = 0;
         for (const Block& block : std::as_const(m_blocks)) {
             if (m_prepared < start + block.size) {
                 const qint64 from = m_prepared - start;
-                const qint64 to = std::min(block.size, from + kTouchStep);
+                const qint64 to = std::min({block.size, from + kTouchStep, readied() - start});
                 for (qint64 at = from; at < to; at += page)
                     static_cast<volatile char*>(block.data)[at] = 0;
                 m_prepared = start + to;
@@ -103,7 +104,7 @@ bool HeapReserve::prepare(qint64 milliseconds) {
 #else
     Q_UNUSED(milliseconds);
 #endif
-    return m_prepared >= m_size;
+    return m_prepared >= readied();
 }
 
 void HeapReserve::handOver(const std::function<void()>& allocate) {

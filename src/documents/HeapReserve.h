@@ -22,16 +22,20 @@
 // allocates as it always did; the result is the same either way, only the pauses differ.
 class HeapReserve {
 public:
-    // `blocks`: the sizes of the requests to come, in their order.
-    explicit HeapReserve(const QList<qint64>& blocks);
+    // `blocks`: the sizes of the requests to come, in their order. `heldByEditor`: what the
+    // editor holds already and gives back as it takes the blocks; that much at the end is
+    // left for the editor's own first touch, so the old and the new are never both in
+    // memory.
+    explicit HeapReserve(const QList<qint64>& blocks, qint64 heldByEditor = 0);
     ~HeapReserve();
     HeapReserve(const HeapReserve&) = delete;
     HeapReserve& operator=(const HeapReserve&) = delete;
 
-    // Touches pages for about `milliseconds`; true once every page is ready.
+    // Touches pages for about `milliseconds`; true once every page to be made ready is.
     bool prepare(qint64 milliseconds);
-    // How many bytes are ready.
+    // How many bytes are ready, up to readied().
     qint64 prepared() const { return m_prepared; }
+    qint64 readied() const { return m_size - m_heldByEditor; }
     qint64 size() const { return m_size; }
     // Gives the pages back and runs `allocate`, whose large requests then reuse them.
     void handOver(const std::function<void()>& allocate);
@@ -49,5 +53,6 @@ private:
     };
     QList<Block> m_blocks;
     qint64 m_size = 0;
+    qint64 m_heldByEditor = 0;
     qint64 m_prepared = 0;
 };

@@ -33,9 +33,10 @@ namespace {
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 // Room left after the loaded text, so the first keystrokes in a large document don't
 // have to move the whole text and its styles into a bigger buffer. A sixteenth of the
-// file, within bounds, keeps the room small beside the file.
+// file, within bounds, keeps the room small beside the file: it is held twice, for the
+// text and for its styles, and a quarter of a megabyte is thousands of lines of typing.
 qint64 typingRoom(qint64 size) {
-    return qBound(qint64(64) << 10, size / 16, qint64(1) << 20);
+    return qBound(qint64(64) << 10, size / 16, qint64(256) << 10);
 }
 // The editor component turns every insertion and deletion notification into an
 // accessibility event whose offset it finds by counting characters from the start of

@@ -1,5 +1,7 @@
 #include "ShellList.h"
 
+#include "CachedFileIconProvider.h"
+
 #include "platform/AppPaths.h"
 
 #include <QContextMenuEvent>
@@ -10,6 +12,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,19 +50,33 @@ ShellList::ShellList(const QString& name, QWidget* parent)
     setDragDropMode(QAbstractItemView::DragOnly);
     setSortingEnabled(true);
     sortByColumn(0, Qt::AscendingOrder);
+}
 
-    m_files = createModel();
-    QStringList headers;
-    for (int column = 0; column < m_files->columnCount(); ++column)
-        headers << m_files->headerData(column, Qt::Horizontal).toString();
-    m_nothing.setColumnCount(headers.size());
-    m_nothing.setHorizontalHeaderLabels(headers);
+QFileSystemModel* ShellList::files() {
+    if (!m_files)
+        m_files = createModel();
+    return m_files;
+}
+
+QStandardItemModel* ShellList::nothing() {
+    // The same columns as a folder's listing, without a file system model to ask when
+    // the list shows a folder that is not there.
+    if (m_nothing.columnCount() == 0) {
+        QStringList headers;
+        for (int column = 0; column < files()->columnCount(); ++column)
+            headers << files()->headerData(column, Qt::Horizontal).toString();
+        m_nothing.setColumnCount(headers.size());
+        m_nothing.setHorizontalHeaderLabels(headers);
+    }
+    return &m_nothing;
 }
 
 QFileSystemModel* ShellList::createModel() {
     auto* model = new QFileSystemModel(this);
     // The panel browses; it never renames, moves or deletes anything.
     model->setReadOnly(true);
+    model->setIconProvider(
+        &CachedFileIconProvider::shared(CachedFileIconProvider::Shown::FilesAndFolders));
     model->setFilter(QDir::AllDirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot);
     model->setNameFilterDisables(false);
     model->setNameFilters(nameMasks(m_filter));
@@ -73,17 +90,20 @@ void ShellList::showModel(QAbstractItemModel* model) {
     QItemSelectionModel* previous = selectionModel();
     setModel(model);
     delete previous;
+    if (!model)
+        return;
     header()->setStretchLastSection(false);
     header()->resizeSection(0, 170);
 }
 
 void ShellList::showFolder() {
+    m_waiting = false;
     const QString path = cleanFolder(m_folder);
     if (QFileInfo(path).isDir()) {
-        showModel(m_files);
+        showModel(files());
         setRootIndex(m_files->setRootPath(path));
     } else {
-        showModel(&m_nothing);
+        showModel(nothing());
     }
 }
 
@@ -91,13 +111,29 @@ void ShellList::setFolder(const QString& path) {
     m_folder = AppPaths::withTrailingSeparator(cleanFolder(path));
     if (selectionModel())
         selectionModel()->clear();
-    showFolder();
+    if (isVisible())
+        showFolder();
+    else
+        m_waiting = true;
     emit folderChanged(m_folder);
+}
+
+void ShellList::catchUp() const {
+    // Asking for the entries is as good as looking at them.
+    if (m_waiting)
+        const_cast<ShellList*>(this)->showFolder();
+}
+
+void ShellList::showEvent(QShowEvent* event) {
+    QTreeView::showEvent(event);
+    if (m_waiting)
+        showFolder();
 }
 
 void ShellList::setFilter(const QString& masks) {
     m_filter = masks;
-    m_files->setNameFilters(nameMasks(masks));
+    if (m_files)
+        m_files->setNameFilters(nameMasks(masks));
 }
 
 int ShellList::selectedCount() const {
@@ -105,7 +141,7 @@ int ShellList::selectedCount() const {
 }
 
 QStringList ShellList::selectedNames() const {
-    if (model() != m_files || !selectionModel())
+    if (!m_files || model() != m_files || !selectionModel())
         return {};
     QModelIndexList entries;
     for (const QModelIndex& index : selectionModel()->selectedIndexes())
@@ -120,8 +156,9 @@ QStringList ShellList::selectedNames() const {
 }
 
 QStringList ShellList::listedNames() const {
+    catchUp();
     QStringList names;
-    if (model() != m_files)
+    if (!m_files || model() != m_files)
         return names;
     const QModelIndex root = rootIndex();
     for (int row = 0; row < m_files->rowCount(root); ++row)
@@ -142,9 +179,13 @@ void ShellList::upOneFolder() {
 
 void ShellList::refresh() {
     // The model keeps what it once read; a fresh one reads the disk again.
-    QFileSystemModel* previous = m_files;
-    m_files = createModel();
-    showFolder();
+    QFileSystemModel* previous = std::exchange(m_files, nullptr);
+    if (isVisible())
+        showFolder();
+    else
+        m_waiting = true;
+    if (model() == previous)
+        showModel(nullptr);
     delete previous;
 }
 

@@ -7,7 +7,8 @@ class QFileSystemModel;
 
 // A file list of the side panel: one folder of the disk in report view (name, size,
 // type, date), filtered by file masks. The files are read by a QFileSystemModel off
-// the GUI thread, so a large folder never stalls the window.
+// the GUI thread, so a large folder never stalls the window. A list on a page nobody has
+// shown reads its folder only once it is shown or asked for its entries.
 class ShellList : public QTreeView {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ signals:
     void contextPopup(const QPoint& point, const QPoint& globalPoint);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,11 +52,18 @@ protected:
 
 private:
     QFileSystemModel* createModel();
+    // The listing's model and the one for a missing folder, made on first use: a model
+    // starts a thread of its own to read the disk.
+    QFileSystemModel* files();
+    QStandardItemModel* nothing();
     void showModel(QAbstractItemModel* model);
     void showFolder();
+    // Reads the folder now if it is still waiting to be shown.
+    void catchUp() const;
 
-    QFileSystemModel* m_files;
+    QFileSystemModel* m_files = nullptr;
     QStandardItemModel m_nothing; // shown for a folder that does not exist
     QString m_folder;
     QString m_filter;
+    bool m_waiting = false; // the folder changed while the list was out of sight
 };

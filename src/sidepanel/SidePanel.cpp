@@ -1,13 +1,16 @@
 // The side panel's pages and their set-up at start.
 #include "SidePanel.h"
 
+#include "CachedFileIconProvider.h"
 #include "CssOutlinePage.h"
 #include "FileTypes.h"
 #include "ShellList.h"
 
 #include "platform/AppFolders.h"
+#include "platform/DeferredIcon.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,11 +28,13 @@
 
 namespace {
 
-QIcon panelIcon(const char* name, QStyle::StandardPixmap fallback, const QWidget* widget) {
-    const QString icon = QString::fromLatin1(name);
-    const QString own = QStringLiteral(":/icons/%1.svg").arg(icon);
-    return QIcon::fromTheme(icon, QFile::exists(own) ? QIcon(own)
-                                                     : widget->style()->standardIcon(fallback));
+// Read when first shown: the pages other than the first keep their pictures until then.
+QIcon panelIcon(const char* name, QStyle::StandardPixmap fallback) {
+    return DeferredIcon([icon = QString::fromLatin1(name), fallback] {
+        const QString own = QStringLiteral(":/icons/%1.svg").arg(icon);
+        return QIcon::fromTheme(
+            icon, QFile::exists(own) ? QIcon(own) : QApplication::style()->standardIcon(fallback));
+    });
 }
 
 QVBoxLayout* pageLayout(QWidget* page) {
@@ -78,18 +83,18 @@ SidePanel::SidePanel(DocumentManager& documents, const FileCommands& commands,
     buildFilesPage(filesPage);
     buildLibraryPage(cssPage, m_jslCSSFiles, m_txtCSSPreview, 221, nullptr);
     QToolBar* dhtmlBar = buildToolBar(QStringLiteral("DHTMLTab"));
-    m_miDHTMLTabUpFolder = dhtmlBar->addAction(
-        panelIcon("go-up", QStyle::SP_FileDialogToParent, this), QStringLiteral("Up One Folder"),
-        this, &SidePanel::miDHTMLTabUpFolderClick);
+    m_miDHTMLTabUpFolder = dhtmlBar->addAction(panelIcon("go-up", QStyle::SP_FileDialogToParent),
+                                               QStringLiteral("Up One Folder"), this,
+                                               &SidePanel::miDHTMLTabUpFolderClick);
     m_miDHTMLTabUpFolder->setObjectName(QStringLiteral("miDHTMLTabUpFolder"));
     buildLibraryPage(dhtmlPage, m_jslDHTMLFiles, m_txtDHTMLPreview, 191, dhtmlBar);
-    setTabIcon(0, panelIcon("folder", QStyle::SP_DirIcon, this));
-    setTabIcon(1, panelIcon("text-css", QStyle::SP_FileIcon, this));
-    setTabIcon(2, panelIcon("text-html", QStyle::SP_FileDialogContentsView, this));
+    setTabIcon(0, panelIcon("folder", QStyle::SP_DirIcon));
+    setTabIcon(1, panelIcon("text-css", QStyle::SP_FileIcon));
+    setTabIcon(2, panelIcon("text-html", QStyle::SP_FileDialogContentsView));
     // The rules of the active document, beside the libraries.
     m_outlinePage = new CssOutlinePage(documents);
     addTab(m_outlinePage, QStringLiteral("Outline"));
-    setTabIcon(3, panelIcon("view-list-tree", QStyle::SP_FileDialogDetailedView, this));
+    setTabIcon(3, panelIcon("view-list-tree", QStyle::SP_FileDialogDetailedView));
 
     buildPopupMenu(commands);
 
@@ -160,6 +165,8 @@ void SidePanel::installTreeModel() {
     QItemSelectionModel* previousSelection = m_jstTree->selectionModel();
     m_treeModel = new QFileSystemModel(m_jstTree);
     m_treeModel->setReadOnly(true);
+    m_treeModel->setIconProvider(
+        &CachedFileIconProvider::shared(CachedFileIconProvider::Shown::FoldersOnly));
     m_treeModel->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     // The tree starts at the computer's drives (the top of the disk here).
     m_treeModel->setRootPath(QString());
@@ -179,17 +186,17 @@ void SidePanel::installTreeModel() {
     connect(m_treeModel, &QAbstractItemModel::layoutChanged, this, again);
 }
 
-QToolBar* SidePanel::buildFilesToolBar(QWidget* page) {
+QToolBar* SidePanel::buildFilesToolBar() {
     QToolBar* bar = buildToolBar(QStringLiteral("FilesTab"));
-    m_miDesktop = bar->addAction(panelIcon("user-desktop", QStyle::SP_DesktopIcon, page),
+    m_miDesktop = bar->addAction(panelIcon("user-desktop", QStyle::SP_DesktopIcon),
                                  QStringLiteral("Desktop"), this, &SidePanel::miDesktopClick);
     m_miDesktop->setObjectName(QStringLiteral("miDesktop"));
     m_miFilesTabUpFolder =
-        bar->addAction(panelIcon("go-up", QStyle::SP_FileDialogToParent, page),
+        bar->addAction(panelIcon("go-up", QStyle::SP_FileDialogToParent),
                        QStringLiteral("Up One Folder"), this, &SidePanel::miFilesTabUpFolderClick);
     m_miFilesTabUpFolder->setObjectName(QStringLiteral("miFilesTabUpFolder"));
     m_miFilesTabRefresh =
-        bar->addAction(panelIcon("view-refresh", QStyle::SP_BrowserReload, page),
+        bar->addAction(panelIcon("view-refresh", QStyle::SP_BrowserReload),
                        QStringLiteral("Refresh"), this, &SidePanel::miFilesTabRefreshClick);
     m_miFilesTabRefresh->setObjectName(QStringLiteral("miFilesTabRefresh"));
     return bar;
@@ -215,7 +222,7 @@ void SidePanel::buildFolderTree() {
 }
 
 void SidePanel::buildFilesPage(QWidget* page) {
-    QToolBar* bar = buildFilesToolBar(page);
+    QToolBar* bar = buildFilesToolBar();
     buildFolderTree();
     m_cboFileFilter = new QComboBox;
     m_cboFileFilter->setObjectName(QStringLiteral("cboFileFilter"));

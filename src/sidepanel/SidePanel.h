@@ -78,7 +78,7 @@ protected:
 private:
     QWidget* addPage(const char* name, const QString& caption);
     void buildFilesPage(QWidget* page);
-    QToolBar* buildFilesToolBar(QWidget* page);
+    QToolBar* buildFilesToolBar();
     void buildFolderTree();
     void buildLibraryPage(QWidget* page, ShellList* list, QPlainTextEdit* preview, int listHeight,
                           QToolBar* toolBar);

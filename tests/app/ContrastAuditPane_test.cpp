@@ -3,6 +3,7 @@
 #include "app/CommandTable.h"
 #include "documents/assist/ContrastAuditPane.h"
 #include "documents/assist/CssAssistant.h"
+#include "preview/PreviewPlugin.h"
 
 #include <QDockWidget>
 #include <QLabel>
@@ -85,6 +86,24 @@ TEST_F(ContrastAuditTest, ViewCommandTogglesThePane) {
     create();
     EXPECT_FALSE(window->contrastAuditDock()->isHidden());
     EXPECT_TRUE(action(ViewContrastAudit)->isChecked());
+}
+
+// Each pane has its own command: opening the live preview leaves the audit as it was.
+TEST_F(ContrastAuditTest, TheLivePreviewCommandLeavesThePaneAlone) {
+    // Without its plugin the preview pane opens with a message, and no web engine starts.
+    SetPreviewPluginFilesOverride({scratch.filePath(QStringLiteral("missing.so"))});
+    for (const bool auditShown : {false, true}) {
+        if (auditShown)
+            window->DispatchCommand(ViewContrastAudit);
+        window->DispatchCommand(ViewLivePreview);
+        EXPECT_TRUE(window->livePreviewDock()->isVisible());
+        EXPECT_EQ(window->contrastAuditDock()->isHidden(), !auditShown);
+        EXPECT_EQ(action(ViewContrastAudit)->isChecked(), auditShown);
+        window->DispatchCommand(ViewLivePreview);
+        EXPECT_FALSE(window->livePreviewDock()->isVisible());
+        EXPECT_EQ(window->contrastAuditDock()->isHidden(), !auditShown);
+    }
+    SetPreviewPluginFilesOverride({});
 }
 
 TEST_F(ContrastAuditTest, ListsTheActiveDocumentsPairsAndGoesToTheRule) {

@@ -37,13 +37,13 @@ QStringList enabledNames(const TfrmCSS& window, bool enabled) {
 } // namespace
 
 TEST_F(MainWindowTest, NoDocumentEnablesExactlyTheAlwaysAvailableCommands) {
-    EXPECT_EQ(enabledNames(*window, true),
-              QStringList({"miEditFindInFiles", "miExit", "miFileNew", "miFileOpen", "miHelpAbout",
-                           "miHelpContactUs", "miHelpContents", "miHelpMoreHelpInternet",
-                           "miHuewright", "miMiscInsertIntoDocument", "miMiscOpenFile",
-                           "miMiscOpenInAssociated", "miMiscQuickStart", "miToolsLaunchPagewright",
-                           "miToolsLaunchZonecraft", "miToolsOptions", "miViewContrastAudit",
-                           "miViewLivePreview"}));
+    EXPECT_EQ(
+        enabledNames(*window, true),
+        QStringList({"miEditFindInFiles", "miExit", "miFileNew", "miFileOpen", "miHelpAbout",
+                     "miHelpContactUs", "miHelpContents", "miHelpMoreHelpInternet", "miHuewright",
+                     "miMiscInsertIntoDocument", "miMiscOpenFile", "miMiscOpenInAssociated",
+                     "miMiscQuickStart", "miToolsLaunchPagewright", "miToolsLaunchZonecraft",
+                     "miToolsOptions", "miViewContrastAudit", "miViewLivePreview"}));
     EXPECT_FALSE(window->tagPicker()->isEnabled());
     EXPECT_TRUE(window->recentItemsMenu()->menuAction()->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillmoor Ruleforge"));
@@ -269,6 +269,42 @@ TEST_F(MainWindowTest, CommandLineOpensExistingFilesInOrderAndSkipsTheRest) {
     EXPECT_EQ(docs()->documents()[1]->displayName(), a);
     EXPECT_TRUE(prompts.records.isEmpty());
     EXPECT_TRUE(action(FileSave)->isEnabled());
+}
+
+// Command pictures are read when first drawn, and say they are there before that: each
+// must then come out as a picture.
+TEST_F(MainWindowTest, EveryCommandPictureDrawsWhenAskedFor) {
+    for (const CommandInfo& info : commandTable()) {
+        if (!info.icon)
+            continue;
+        const QIcon icon = window->action(info.code)->icon();
+        EXPECT_FALSE(icon.isNull()) << info.name;
+        EXPECT_FALSE(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled).isNull()) << info.name;
+    }
+}
+
+// The picture behind the documents is drawn when first painted: it shows once the last
+// document of a start with files is closed, and with no files at once.
+TEST_F(MainWindowTest, TheBackgroundPictureShowsWhenNoDocumentCoversIt) {
+    const auto pictureShows = [this] {
+        auto* picture = window->findChild<QWidget*>(QStringLiteral("imgBKG"));
+        if (!picture || !picture->isVisible())
+            return false;
+        // Drawn: the mark and the name have colour, where an empty picture has none.
+        const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        qsizetype coloured = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                coloured += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+        return coloured > drawn.width() * drawn.height() / 20;
+    };
+    EXPECT_TRUE(pictureShows());
+    discardWindow();
+    create({scratchFile("a.css", "a { }")});
+    EXPECT_FALSE(pictureShows());
+    ASSERT_TRUE(docs()->closeDocument(docs()->documents().front()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pictureShows());
 }
 
 TEST_F(MainWindowTest, HelpAndToolCommandsReachTheirHandlers) {

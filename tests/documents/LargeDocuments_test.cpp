@@ -1,5 +1,7 @@
 #include "DocumentAreaFixture.h"
 
+#include "colourtool/core/TColor.h"
+#include "documents/ColourMarks.h"
 #include "documents/assist/CssAssistant.h"
 #include "documents/highlighting/SyntaxStyle.h"
 
@@ -10,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -99,6 +102,34 @@ TEST_F(LargeDocumentsTest, CancelLeavesNoDocumentBehind) {
     cancelWith([&](TfrmCSSEdit* document) { EXPECT_TRUE(docs()->closeDocument(document)); });
     EXPECT_TRUE(prompts.messageTexts().isEmpty());
     EXPECT_EQ(fileBytes(path).size(), styleSheet(kLarge, "\n").size());
+}
+
+// While a file comes in its editor is out of sight, and nothing styles its text: the
+// lexer's state at a line end, once kept for one line, would be kept for every line that
+// follows, megabytes for a large file. The colours are marked once the text shows.
+TEST_F(LargeDocumentsTest, NothingIsStyledWhileAFileComesInAndItsColoursShowAfter) {
+    const QByteArray bytes = styleSheet(kLarge, "\n");
+    TfrmCSSEdit* document =
+        docs()->OpenDocument(scratchFile(QStringLiteral("large.css"), bytes), true);
+    ASSERT_TRUE(document);
+    SyntaxEditor* editor = document->tsmEdit();
+    bool styledWhileLoading = false;
+    QObject::connect(editor, &QsciScintillaBase::SCN_STYLENEEDED,
+                     [&] { styledWhileLoading = styledWhileLoading || document->isLoading(); });
+    // Asked to mark what is in view at every turn of the event loop while the file comes in.
+    QTimer marking;
+    QObject::connect(&marking, &QTimer::timeout, [&] { document->colourMarks()->refresh(); });
+    marking.start(1);
+    ASSERT_TRUE(loaded(document));
+    marking.stop();
+    EXPECT_FALSE(styledWhileLoading);
+    // Once shown, the lines in view keep states, not every line of the file.
+    EXPECT_LT(editor->SendScintilla(QsciScintillaBase::SCI_GETMAXLINESTATE),
+              editor->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) / 100);
+    const int colour = int(bytes.indexOf("#3a7fc0"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return document->colourMarks()->markAt(colour + 1) == RgbToColor(0x3a, 0x7f, 0xc0); },
+        5000));
 }
 
 // Checking waits for the whole text: a sheet whose one fault is in its last slice gets

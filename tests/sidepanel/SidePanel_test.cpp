@@ -199,6 +199,38 @@ TEST_F(SidePanelTest, MissingLibrariesStartInTheApplicationFolder) {
     EXPECT_TRUE(p.miDHTMLTabUpFolder()->isEnabled());
 }
 
+// The library pages are out of sight at start and read their folders only when shown;
+// showing them is enough to fill them, as a person sees it.
+TEST_F(SidePanelTest, LibraryPagesReadTheirFoldersWhenFirstShown) {
+    SidePanel& p = panel();
+    const QString app = installation(
+        {"css/", "css/more/", "dhtml/", "css/a.css", "css/more/d.css", "dhtml/c.html"});
+    p.setUpFolders(app);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.jslCSSFiles()->model(), nullptr);
+    EXPECT_EQ(p.jslDHTMLFiles()->model(), nullptr);
+
+    const auto rowsShown = [](ShellList* list) {
+        return list->model() ? list->model()->rowCount(list->rootIndex()) : -1;
+    };
+    showPage(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowsShown(p.jslCSSFiles()) == 2; }, 5000))
+        << "a folder and a style sheet";
+    EXPECT_EQ(p.jslCSSFiles()->accessibleName(), QStringLiteral("Style sheet library"));
+    EXPECT_EQ(p.jslDHTMLFiles()->model(), nullptr);
+    showPage(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowsShown(p.jslDHTMLFiles()) == 1; }, 5000));
+    // The columns of a listing: name, size, type and date.
+    EXPECT_EQ(p.jslDHTMLFiles()->model()->columnCount(), 4);
+
+    // A folder changed while the page is hidden is read when the page comes back.
+    showPage(0);
+    p.jslCSSFiles()->setFolder(app + "css" + sep() + "more");
+    showPage(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowsShown(p.jslCSSFiles()) == 1; }, 5000));
+    EXPECT_EQ(p.jslCSSFiles()->listedNames(), QStringList{"d.css"});
+}
+
 TEST_F(SidePanelTest, ClickPreviewsTextFilesAndLeavesThePreviewForOthers) {
     SidePanel& p = panel();
     const QString app = installation({"css/", "dhtml/"});
