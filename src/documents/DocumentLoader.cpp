@@ -14,6 +14,8 @@ constexpr qint64 kPieceBytes = 512 << 10;
 constexpr qint64 kSliceMilliseconds = 25;
 // Below this many lines the editor's line table grows by too little to matter.
 constexpr qint64 kReservedLinesFrom = 1 << 15;
+// Line ends put in or taken out at a time while the line table is readied.
+constexpr qsizetype kLineEndStep = 1 << 14;
 
 } // namespace
 
@@ -111,36 +113,57 @@ bool DocumentLoader::countLines(QString* error) {
                      .arg(QDir::toNativeSeparators(m_path), m_file.errorString());
         return false;
     }
-    // The editor's text and styles for the line ends go as it takes its large blocks.
-    const qint64 held = reserveLines(m_lines.lines());
-    m_reserve = std::make_unique<HeapReserve>(SyntaxEditor::loadBufferSizes(m_file.size()), held);
-    m_phase = Phase::Preparing;
+    if (m_lines.lines() < kReservedLinesFrom) {
+        makeReserve(0);
+        return true;
+    }
+    // Room for one more: the editor makes its buffer larger when the text fills it.
+    m_editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
+    m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    m_editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
+                            static_cast<unsigned long>(m_lines.lines() + 1));
+    m_spareLineEnd = true;
+    m_phase = Phase::ReservingLines;
     return true;
 }
 
-qint64 DocumentLoader::reserveLines(qint64 lines) {
+void DocumentLoader::reserveLines() {
     // The editor keeps where each line starts in one table, which it makes a sixth to a
     // third larger whenever it is full, holding the old table and the new one at once: for
     // a file of a million lines megabytes more, just when the process holds the most. Line
     // ends put in before the text and taken out again leave the table at its full size, and
     // the text then fills it without a move. One of them stays until some text is in, as
     // emptying the document gives the table back; the load's start, while the editor is
-    // read-only, leaves it alone.
-    if (lines < kReservedLinesFrom)
-        return 0;
-    const QByteArray lineEnds(static_cast<qsizetype>(lines), '\n');
-    m_editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
-    m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    // read-only, leaves it alone. Both ways go a slice at a time.
+    static const QByteArray lineEnds(kLineEndStep, '\n');
+    const qint64 lines = m_lines.lines();
+    QElapsedTimer clock;
+    clock.start();
     m_editor->setReadOnly(false);
-    // Room for one more: the editor makes its buffer larger when the text fills it.
-    m_editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
-                            static_cast<unsigned long>(lineEnds.size() + 1));
-    m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
-                            static_cast<unsigned long>(lineEnds.size()), lineEnds.constData());
-    m_editor->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, 1UL, long(lineEnds.size() - 1));
+    while (m_lineEndsIn < lines && clock.elapsed() < kSliceMilliseconds) {
+        const qint64 step = std::min<qint64>(kLineEndStep, lines - m_lineEndsIn);
+        m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(step),
+                                lineEnds.constData());
+        m_lineEndsIn += step;
+    }
+    long length = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    while (m_lineEndsIn == lines && length > 1 && clock.elapsed() < kSliceMilliseconds) {
+        // From the end: the first line end stays.
+        const long step = std::min<long>(4 * kLineEndStep, length - 1);
+        m_editor->SendScintilla(QsciScintillaBase::SCI_DELETERANGE,
+                                static_cast<unsigned long>(length - step), step);
+        length -= step;
+    }
     m_editor->setReadOnly(true);
-    m_spareLineEnd = true;
-    return 2 * (lineEnds.size() + 1);
+    // The editor's text and styles for the line ends go as it takes its large blocks.
+    if (m_lineEndsIn == lines && length == 1)
+        makeReserve(2 * (lines + 1));
+}
+
+void DocumentLoader::makeReserve(qint64 heldByEditor) {
+    m_reserve =
+        std::make_unique<HeapReserve>(SyntaxEditor::loadBufferSizes(m_file.size()), heldByEditor);
+    m_phase = Phase::Preparing;
 }
 
 bool DocumentLoader::prepareMemory() {
@@ -161,6 +184,11 @@ void DocumentLoader::runSlice() {
         } else {
             emit progressed(percent());
         }
+        return;
+    }
+    if (m_phase == Phase::ReservingLines) {
+        reserveLines();
+        emit progressed(percent());
         return;
     }
     if (m_phase == Phase::Preparing && !prepareMemory()) {

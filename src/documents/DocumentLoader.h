@@ -52,21 +52,22 @@ signals:
     void cancelled();
 
 private:
-    // A load counts the file's lines, then makes the editor's memory ready, then reads the
-    // text into it.
-    enum class Phase { Counting, Preparing, Reading };
+    // A load counts the file's lines, readies the editor's table of line starts for them,
+    // makes the editor's memory ready, then reads the text into it.
+    enum class Phase { Counting, ReservingLines, Preparing, Reading };
 
     // Reads the next piece of the file into m_buffer and returns its size; -1, with `error`
     // saying why, at a read error.
     qint64 readNext(QString* error);
     // Appends the next piece of the file; false, with `error` saying why, at a read error.
     bool readPiece(QString* error);
-    // Counts lines for a slice, then readies the line table and the memory's reserve;
-    // false, with `error` saying why, at a read error.
+    // Counts lines for a slice; false, with `error` saying why, at a read error.
     bool countLines(QString* error);
-    // Readies the editor's table of line starts for `lines` lines; returns the bytes of text
-    // and styles the editor took for that, which it gives back as it takes its large blocks.
-    qint64 reserveLines(qint64 lines);
+    // Readies the editor's table of line starts for the lines counted, a slice at a time.
+    void reserveLines();
+    // The memory's reserve, less what the editor holds already and gives back as it takes
+    // its large blocks.
+    void makeReserve(qint64 heldByEditor);
     // Takes out the line end reserveLines left in, once text follows it.
     void dropSpareLineEnd();
     // Readies the editor's memory a slice at a time; true once the editor has it.
@@ -83,6 +84,7 @@ private:
     Phase m_phase = Phase::Counting;
     LineCounter m_lines;
     qint64 m_counted = 0;
+    qint64 m_lineEndsIn = 0; // put in while the line table is readied
     qint64 m_done = 0;
     bool m_spareLineEnd = false; // the line end that keeps the line table's size is in
     QTimer m_slices;
