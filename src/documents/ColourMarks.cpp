@@ -76,20 +76,12 @@ ColourMarks::ColourMarks(SyntaxEditor* editor) : QObject(editor), m_editor(edito
     m_viewport->installEventFilter(this);
 }
 
-void ColourMarks::setSuspended(bool suspended) {
-    m_suspended = suspended;
-    if (suspended)
-        m_refresh.stop();
-    else
-        m_refresh.start();
-}
-
 void ColourMarks::refresh() {
     m_refresh.stop();
-    // Nothing is in view of a hidden editor (behind another tab), and a loading text is
-    // partial and unstyled; marking would style and lay it out for nobody. Showing the
-    // editor or the end of the load marks again.
-    if (m_suspended || !m_editor->isVisible())
+    // Nothing is in view of a hidden editor (behind another tab, or while its text is still
+    // loading, partial and unstyled); marking would style and lay it out for nobody.
+    // Showing the editor marks again.
+    if (!m_editor->isVisible())
         return;
     const long firstVisible = m_editor->SendScintilla(Base::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = m_editor->SendScintilla(Base::SCI_LINESONSCREEN);

@@ -29,9 +29,6 @@ public:
 
     // Marks the lines in view now (otherwise shortly after a scroll or a change).
     void refresh();
-    // While a document loads its text is partial and unstyled: marking it would lay out a
-    // growing line again and again. Marks come once it is whole.
-    void setSuspended(bool suspended);
     // The colour the mark at byte `position` shows, or clNone where there is none.
     TColor markAt(int position) const;
 
@@ -66,7 +63,6 @@ private:
     SyntaxEditor* m_editor;
     QWidget* m_viewport = nullptr;
     QTimer m_refresh;
-    bool m_suspended = false;
     int m_markedStart = 0;
     int m_markedEnd = 0;
 };

@@ -60,12 +60,10 @@ void TfrmCSSEdit::startLoading(DocumentLoader* loader) {
     m_tsmEdit->setFocusProxy(strip->cancelButton());
     // Checked once whole: part of a sheet would show problems the file does not have.
     m_cssAssistant->setSuspended(true);
-    m_colourMarks->setSuspended(true);
     connect(loader, &DocumentLoader::finished, m_tsmEdit, [this] {
         m_tsmEdit->setFocusProxy(nullptr);
         m_tsmEdit->show();
         m_cssAssistant->setSuspended(false);
-        m_colourMarks->setSuspended(false);
     });
     loader->start();
 }
